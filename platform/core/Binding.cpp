@@ -1,0 +1,80 @@
+#include "platform/core/Binding.h"
+
+#include "platform/core/Error.h"
+
+#include <QMetaProperty>
+
+namespace platform {
+
+QVariant readProperty(const QVariant& holder, const QString& name)
+{
+    const QMetaType type = holder.metaType();
+    if (type.flags().testFlag(QMetaType::PointerToQObject)) {
+        const auto* object = holder.value<QObject*>();
+        return object ? object->property(qUtf8Printable(name)) : QVariant();
+    }
+    if (type.flags().testFlag(QMetaType::IsGadget)) {
+        const QMetaObject* gadget = type.metaObject();
+        const int index = gadget->indexOfProperty(qUtf8Printable(name));
+        return index < 0 ? QVariant() : gadget->property(index).readOnGadget(holder.constData());
+    }
+    return holder.toMap().value(name);
+}
+
+Binding* Binding::bindProperty(QObject* target, const QByteArray& property, QObject* source,
+                               const QStringList& chain)
+{
+    const auto write = [target, property](const QVariant& value) {
+        target->setProperty(property.constData(), value);
+    };
+    return bindSetter(target, write, source, chain);
+}
+
+Binding* Binding::bindSetter(QObject* target, Setter setter, QObject* source,
+                             const QStringList& chain)
+{
+    return new Binding(target, std::move(setter), source, chain);
+}
+
+Binding::Binding(QObject* target, Setter setter, QObject* source, QStringList chain)
+    : QObject(target)
+    , m_setter(std::move(setter))
+    , m_source(source)
+    , m_chain(std::move(chain))
+{
+    evaluate();
+}
+
+void Binding::evaluate()
+{
+    // A target that writes back to the source must not start the binding again.
+    if (m_evaluating || !m_source)
+        return;
+
+    for (const auto& connection : std::exchange(m_watches, {}))
+        disconnect(connection);
+
+    QVariant value = QVariant::fromValue(m_source.data());
+    for (const QString& name : std::as_const(m_chain)) {
+        if (auto* link = value.value<QObject*>())
+            watch(link, name);
+        value = readProperty(value, name);
+    }
+
+    m_evaluating = true;
+    guarded([&] { m_setter(value); });
+    m_evaluating = false;
+}
+
+void Binding::watch(QObject* link, const QString& name)
+{
+    static const QMetaMethod slot =
+        staticMetaObject.method(staticMetaObject.indexOfSlot("evaluate()"));
+
+    const QMetaObject* type = link->metaObject();
+    const QMetaProperty property = type->property(type->indexOfProperty(qUtf8Printable(name)));
+    if (property.hasNotifySignal())
+        m_watches.append(connect(link, property.notifySignal(), this, slot));
+}
+
+} // namespace platform

@@ -1,0 +1,13 @@
+#include "platform/core/ListModel.h"
+
+namespace platform {
+
+ListModelBase::ListModelBase(QObject* parent)
+    : QAbstractListModel(parent)
+{
+    connect(this, &ListModelBase::rowsInserted, this, &ListModelBase::countChanged);
+    connect(this, &ListModelBase::rowsRemoved, this, &ListModelBase::countChanged);
+    connect(this, &ListModelBase::modelReset, this, &ListModelBase::countChanged);
+}
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSize>
+#include <QStringList>
+
+namespace platform {
+
+/// What the app runs on.
+struct DeviceFacts {
+    /// The system's three-letter code ("LNX", "AND", "IOS", ...), a blank and the runtime's
+    /// version.
+    QString version;
+    QString operatingSystem;
+    QString manufacturer;
+    QString cpuArchitecture;
+    QStringList languages;
+    QSize screenSize;
+    double screenDpi = 0;
+    int screenDepth = 0;
+    bool hasTouchScreen = false;
+
+    static DeviceFacts detect();
+};
+
+} // namespace platform

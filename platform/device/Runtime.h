@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/device/BusyCursor.h"
+#include "platform/device/DeviceFacts.h"
+#include "platform/device/Settings.h"
+#include "platform/text/ResourceManager.h"
+
+#include <memory>
+
+namespace platform {
+
+class Analytics;
+class Badge;
+class Clock;
+class HttpClient;
+class PushService;
+class Storage;
+class UrlOpener;
+
+/// Everything that reaches outside the process. `main` builds the real ones, and tests their twins.
+struct Devices {
+    Settings settings;
+    DeviceFacts facts;
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<Storage> storage;
+    std::shared_ptr<HttpClient> http;
+    std::shared_ptr<PushService> push;
+    std::shared_ptr<Badge> badge;
+    std::shared_ptr<Analytics> analytics;
+    std::shared_ptr<UrlOpener> urlOpener;
+
+    /// The devices of this machine. Throws an Error when a setting names a file that is unusable.
+    static Devices real(const Settings& settings, const QString& storageDirectory);
+};
+
+/// Holds the devices for as long as it lives, where runtime() finds them: components made by the
+/// QML engine, stateless commands and static utilities have no constructor to take them.
+class Runtime {
+public:
+    explicit Runtime(Devices devices);
+    ~Runtime();
+    Q_DISABLE_COPY_MOVE(Runtime)
+
+    Settings& settings() { return m_devices.settings; }
+    DeviceFacts& facts() { return m_devices.facts; }
+    Clock& clock() const { return *m_devices.clock; }
+    Storage& storage() const { return *m_devices.storage; }
+    HttpClient& http() const { return *m_devices.http; }
+    PushService& push() const { return *m_devices.push; }
+    Badge& badge() const { return *m_devices.badge; }
+    Analytics& analytics() const { return *m_devices.analytics; }
+    UrlOpener& urlOpener() const { return *m_devices.urlOpener; }
+
+    ResourceManager& resources() { return m_resources; }
+    BusyCursor& busyCursor() { return m_busyCursor; }
+
+private:
+    Devices m_devices;
+    ResourceManager m_resources;
+    BusyCursor m_busyCursor;
+};
+
+/// The one living Runtime. Throws when there is none.
+Runtime& runtime();
+
+} // namespace platform

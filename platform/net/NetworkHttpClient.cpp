@@ -1,0 +1,78 @@
+#include "platform/net/NetworkHttpClient.h"
+
+#include "platform/core/CallLater.h"
+#include "platform/core/Error.h"
+#include "platform/device/Timer.h"
+#include "platform/net/Network.h"
+
+#include <QNetworkReply>
+
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+HttpFault connectionFault(const QString& reason)
+{
+    return {HttpFault::CONNECTION, QString("%1: %2").arg(HttpFault::STREAM_ERROR_MARK, reason)};
+}
+
+std::optional<HttpFault> faultOf(const QNetworkReply& reply, int status)
+{
+    const QNetworkReply::NetworkError error = reply.error();
+    if (error == QNetworkReply::SslHandshakeFailedError
+        || error == QNetworkReply::InsecureRedirectError)
+        return HttpFault{HttpFault::SECURITY, reply.errorString()};
+    if (error == QNetworkReply::OperationCanceledError)
+        return connectionFault("The server's reply did not end.");
+
+    // Qt reports an error status as an error too, but that exchange is complete.
+    const bool isErrorStatus = status >= 400 && error >= QNetworkReply::ProxyConnectionRefusedError;
+    if (status > 0 && (error == QNetworkReply::NoError || isErrorStatus))
+        return std::nullopt;
+    return connectionFault(reply.errorString());
+}
+
+} // namespace
+
+NetworkHttpClient::NetworkHttpClient(std::shared_ptr<Network> network, std::shared_ptr<Clock> clock)
+    : m_network(std::move(network))
+    , m_clock(std::move(clock))
+{
+}
+
+void NetworkHttpClient::send(const HttpRequest& request, QObject* owner, ResultHandler onResult,
+                             FaultHandler onFault)
+{
+    QNetworkReply* reply = m_network->start(request);
+    if (!reply) {
+        callLater(owner, [onFault] { onFault(connectionFault("The address is not a web one.")); });
+        return;
+    }
+
+    const auto restartSilence = [reply, clock = m_clock, timer = std::make_shared<Timer>()] {
+        timer->start(*clock, SILENCE_LIMIT, [reply] { reply->abort(); });
+    };
+    restartSilence();
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, restartSilence);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, restartSilence] {
+        restartSilence();
+        if (reply->bytesAvailable() > BODY_LIMIT)
+            reply->abort();
+    });
+
+    QObject::connect(owner, &QObject::destroyed, reply, &QObject::deleteLater);
+    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    QObject::connect(reply, &QNetworkReply::finished, owner, [reply, onResult, onFault] {
+        guarded([&] {
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (const auto fault = faultOf(*reply, status))
+                onFault(*fault);
+            else
+                onResult({status, reply->readAll()});
+        });
+    });
+}
+
+} // namespace platform

@@ -1,0 +1,163 @@
+#include "platform/text/Conversions.h"
+
+#include "platform/text/DateFormat.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+/// The longest decimal number at the start of the text.
+QStringView decimalPrefix(QStringView text)
+{
+    static const QRegularExpression decimal(
+        R"(^[+-]?(Infinity|([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?))");
+    return text.first(decimal.match(text).capturedLength());
+}
+
+double decimalValue(QStringView decimal)
+{
+    if (decimal.isEmpty())
+        return qQNaN();
+    if (decimal.endsWith(u"Infinity"))
+        return decimal.startsWith('-') ? -qInf() : qInf();
+    return decimal.toDouble();
+}
+
+double wholeTextNumber(QStringView text)
+{
+    text = text.trimmed();
+    if (text.isEmpty())
+        return 0;
+    if (text.startsWith(u"0x", Qt::CaseInsensitive)) {
+        bool isHex = false;
+        const double number = double(text.toULongLong(&isHex, 16));
+        return isHex ? number : qQNaN();
+    }
+    return decimalPrefix(text).size() == text.size() ? decimalValue(text) : qQNaN();
+}
+
+bool isObject(const QVariant& value)
+{
+    return value.metaType().flags().testFlag(QMetaType::PointerToQObject);
+}
+
+bool isBoolean(const QVariant& value)
+{
+    return value.typeId() == QMetaType::Bool;
+}
+
+} // namespace
+
+bool isNone(const QVariant& value)
+{
+    return !value.isValid() || value.typeId() == QMetaType::Nullptr
+        || (isObject(value) && !value.value<QObject*>());
+}
+
+bool isNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isText(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QString;
+}
+
+double toNumber(const QVariant& value)
+{
+    if (isNumber(value) || isBoolean(value))
+        return value.toDouble();
+    if (isText(value))
+        return wholeTextNumber(value.toString());
+    if (value.typeId() == QMetaType::QDateTime && value.toDateTime().isValid())
+        return double(value.toDateTime().toMSecsSinceEpoch());
+    return qQNaN();
+}
+
+double leadingNumber(QStringView text)
+{
+    return decimalValue(decimalPrefix(text.trimmed()));
+}
+
+int toInt32(double number)
+{
+    constexpr double RANGE = 4294967296.0;
+    return std::isfinite(number) ? int(qint64(std::fmod(number, RANGE))) : 0;
+}
+
+QString numberText(double number)
+{
+    if (std::isnan(number))
+        return "NaN";
+    if (std::isinf(number))
+        return number < 0 ? "-Infinity" : "Infinity";
+    if (number == 0)
+        return "0";
+
+    const double magnitude = std::abs(number);
+    if (magnitude >= 1e-6 && magnitude < 1e21)
+        return QString::number(number, 'f', QLocale::FloatingPointShortest);
+    return QString::number(number, 'e', QLocale::FloatingPointShortest).replace("e-0", "e-");
+}
+
+QString toText(const QVariant& value)
+{
+    if (isNone(value))
+        return "null";
+    if (isNumber(value))
+        return numberText(value.toDouble());
+    if (value.typeId() == QMetaType::QDateTime)
+        return defaultDateText(value.toDateTime());
+    if (value.typeId() == QMetaType::QVariantList || value.typeId() == QMetaType::QStringList) {
+        QStringList texts;
+        for (const QVariant& item : value.toList())
+            texts.append(isNone(item) ? QString() : toText(item));
+        return texts.join(',');
+    }
+    return value.canConvert<QString>() ? value.toString() : "[object Object]";
+}
+
+bool isTruthy(const QVariant& value)
+{
+    if (isNumber(value) || isBoolean(value))
+        return value.toDouble() != 0 && !std::isnan(value.toDouble());
+    return isText(value) ? !value.toString().isEmpty() : !isNone(value);
+}
+
+bool looselyEqual(const QVariant& left, const QVariant& right)
+{
+    if (isNone(left) || isNone(right))
+        return isNone(left) && isNone(right);
+    if (isNumber(left) || isNumber(right) || isBoolean(left) || isBoolean(right))
+        return toNumber(left) == toNumber(right);
+    if (isObject(left) && isObject(right))
+        return left.value<QObject*>() == right.value<QObject*>();
+    return left == right;
+}
+
+double roundHalfUp(double number)
+{
+    const double below = std::floor(number);
+    return number - below >= 0.5 ? below + 1 : below;
+}
+
+} // namespace platform

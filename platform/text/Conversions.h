@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+/// How a value of any type reads as a number, a text or a truth value. An invalid QVariant, a null
+/// and a null pointer all are "none".
+namespace platform {
+
+bool isNone(const QVariant& value);
+/// Whether the value is held as a number. A text of digits is not.
+bool isNumber(const QVariant& value);
+bool isText(const QVariant& value);
+
+/// A text must be a decimal or "0x" number as a whole, and a blank one is 0. A truth value is 0 or
+/// 1, a date its milliseconds since the epoch. Everything else, none included, is not-a-number.
+double toNumber(const QVariant& value);
+/// The decimal number at the start of the text, or not-a-number.
+double leadingNumber(QStringView text);
+/// The number cut toward zero and wrapped into 32 bits; 0 for not-a-number and the infinities.
+int toInt32(double number);
+
+/// The shortest text that reads back as the number: "5", "0.1", "1e+21", "NaN", "-Infinity".
+QString numberText(double number);
+/// The plain text of the value: "null" for none, a list's items joined by commas.
+QString toText(const QVariant& value);
+
+/// False for none, false, 0, not-a-number and the empty text.
+bool isTruthy(const QVariant& value);
+/// Equality under which a number equals a text that holds it.
+bool looselyEqual(const QVariant& left, const QVariant& right);
+
+/// The nearest whole number, with halves going up: 2.5 gives 3 and -2.5 gives -2.
+double roundHalfUp(double number);
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#include "tests/support/TestRegistry.h"
+
+#include <map>
+
+namespace support {
+
+namespace {
+
+std::map<QString, TestFactory>& registry()
+{
+    static std::map<QString, TestFactory> tests;
+    return tests;
+}
+
+} // namespace
+
+bool registerTest(const QString& name, TestFactory factory)
+{
+    return registry().emplace(name, std::move(factory)).second;
+}
+
+void prepareEnvironment()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int runTests(QStringList arguments)
+{
+    if (arguments.size() > 1 && !arguments[1].startsWith('-')) {
+        const auto test = registry().find(arguments.takeAt(1));
+        if (test == registry().end()) {
+            qCritical("No test class has that name.");
+            return EXIT_FAILURE;
+        }
+        return QTest::qExec(test->second().get(), arguments) ? EXIT_FAILURE : EXIT_SUCCESS;
+    }
+
+    int failures = 0;
+    for (const auto& [name, factory] : registry())
+        failures += QTest::qExec(factory().get(), arguments);
+    return failures ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+} // namespace support
