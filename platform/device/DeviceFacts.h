@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QStringList>
+#include <QVariant>
 
 namespace platform {
 
@@ -20,6 +21,9 @@ struct DeviceFacts {
     bool hasTouchScreen = false;
 
     static DeviceFacts detect();
+
+    /// These facts and what the runtime can do, by name, for diagnostic reports.
+    QList<std::pair<QString, QVariant>> capabilities() const;
 };
 
 } // namespace platform

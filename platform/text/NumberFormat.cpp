@@ -54,6 +54,14 @@ Digits digitsOf(double number, int precision, const QString& rounding)
 
 } // namespace
 
+NumberFormat NumberFormat::plain(int precision, const QString& rounding, bool useNegativeSign)
+{
+    return {.precision = precision,
+            .rounding = rounding,
+            .useThousandsSeparator = false,
+            .useNegativeSign = useNegativeSign};
+}
+
 QString NumberFormat::format(const QVariant& value) const
 {
     const double number = isText(value) ? parse(value.toString()) : toNumber(value);

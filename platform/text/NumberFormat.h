@@ -30,6 +30,8 @@ public:
 
     /// The starting settings of the currency form: those below, with the symbol "$".
     static NumberFormat currency() { return {.currencySymbol = "$"}; }
+    /// Bare digits: no symbol and no thousands separator.
+    static NumberFormat plain(int precision, const QString& rounding, bool useNegativeSign);
 
     /// The text of a number, or of a text that reads as one; "" for anything else.
     QString format(const QVariant& value) const;
