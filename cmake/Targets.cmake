@@ -19,6 +19,12 @@ function(ostrel_glob result extensions folders)
     endforeach()
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" ${patterns})
     set(${result} "${files}" PARENT_SCOPE)
+
+    # AUTOMOC overlooks a new file unless an input of the configuration changes along with it.
+    string(MD5 name "${patterns}")
+    set(listing "${CMAKE_CURRENT_BINARY_DIR}/globs/${name}")
+    file(CONFIGURE OUTPUT "${listing}" CONTENT "${files}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${listing}")
 endfunction()
 
 # ostrel_add_library(<target> FOLDERS <folder>... [FILES <file>...] [LINKS <target>...])
