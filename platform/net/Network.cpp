@@ -40,8 +40,10 @@ QNetworkReply* Network::start(const HttpRequest& request)
 
     QNetworkRequest outgoing(request.url);
     if (scheme == "https" && !m_extraAuthorities.isEmpty()) {
+        // Asking for them reads some hundred files.
+        static const auto systemAuthorities = QSslConfiguration::systemCaCertificates();
         auto tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates(QSslConfiguration::systemCaCertificates() + m_extraAuthorities);
+        tls.setCaCertificates(systemAuthorities + m_extraAuthorities);
         outgoing.setSslConfiguration(tls);
     }
     if (!request.contentType.isEmpty())

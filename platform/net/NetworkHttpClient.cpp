@@ -56,6 +56,7 @@ void NetworkHttpClient::send(const HttpRequest& request, QObject* owner, ResultH
     };
     restartSilence();
     QObject::connect(reply, &QNetworkReply::uploadProgress, reply, restartSilence);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, restartSilence);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, restartSilence] {
         restartSilence();
         if (reply->bytesAvailable() > BODY_LIMIT)

@@ -71,10 +71,13 @@ void StreamPushService::registerDevice(const QString& sender)
     if (!m_storage->write(REGISTRATION_FILE, record.toJson(QJsonDocument::Compact)))
         throw Error("The device's storage cannot be written.");
 
+    // At start-up, initialise() has only just asked for this very stream.
+    const bool isOpening = m_reply && !m_open && m_sender == sender;
     m_token = token;
     m_sender = sender;
     m_registering = true;
-    open();
+    if (!isOpening)
+        open();
 }
 
 void StreamPushService::open()
@@ -110,8 +113,8 @@ void StreamPushService::close()
     m_timer.stop();
     m_open = false;
     if (QNetworkReply* reply = std::exchange(m_reply, nullptr)) {
+        // Deleting hangs up too, and unlike abort() does not clash with an error on its way.
         reply->disconnect(this);
-        reply->abort();
         reply->deleteLater();
     }
 }

@@ -26,6 +26,15 @@ void ManualClock::advance(std::chrono::milliseconds duration)
     m_elapsed = end;
 }
 
+std::optional<std::chrono::milliseconds> ManualClock::untilNextTimer() const
+{
+    for (const auto& [due, pending] : m_pending) {
+        if (pending.owner)
+            return due - m_elapsed;
+    }
+    return std::nullopt;
+}
+
 void runDeferredCalls()
 {
     constexpr int DEEPEST_CHAIN = 8;

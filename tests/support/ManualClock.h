@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <map>
+#include <optional>
 
 namespace support {
 
@@ -20,6 +21,9 @@ public:
 
     /// Runs the timers that fall due, each at its own time and followed by what it deferred.
     void advance(std::chrono::milliseconds duration);
+
+    /// None when no timer is running.
+    std::optional<std::chrono::milliseconds> untilNextTimer() const;
 
 private:
     struct Pending {
