@@ -13,6 +13,9 @@ class Clock;
 /// A one-shot timer that stops when it is started again or destroyed.
 class Timer {
 public:
+    Timer() = default;
+    Q_DISABLE_COPY_MOVE(Timer)
+
     /// On the runtime's clock.
     void start(std::chrono::milliseconds delay, std::function<void()> work);
     void start(Clock& clock, std::chrono::milliseconds delay, std::function<void()> work);
