@@ -36,7 +36,8 @@ void printEmployees(const QList<Employee>& employees, QTextStream& out)
     }
 }
 
-int serve(const QString& directory)
+/// `invocation` is how the user reaches this program and its state directory.
+int serve(const QString& directory, const QString& invocation)
 {
     QDir().mkpath(directory);
     QLockFile lock(directory + "/lock");
@@ -53,7 +54,10 @@ int serve(const QString& directory)
     QTextStream out(stdout);
     out << "The stand-in is listening on " << standIn.settings().value("prod/host") << ". ";
     printEmployees(standIn.employees(), out);
-    out.flush();
+    out << "\nThen send a message from another terminal, in this directory:\n\n  " << invocation
+        << R"( send "Hello" "This message was pushed to you.")"
+        << "\n\n"
+        << Qt::flush;
     return QCoreApplication::exec();
 }
 
@@ -112,8 +116,10 @@ int runCommandLine(const QStringList& arguments)
 
     const QStringList words = parser.positionalArguments();
     try {
-        if (words == QStringList{"serve"})
-            return serve(parser.value(state));
+        if (words == QStringList{"serve"}) {
+            const QString option = parser.isSet(state) ? " --state " + parser.value(state) : "";
+            return serve(parser.value(state), arguments.first() + option);
+        }
         if (words.size() == 3 && words[0] == "send")
             return send(parser.value(state), words[1], words[2], parser.value(to));
     } catch (const std::exception& error) {
