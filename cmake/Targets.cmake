@@ -50,8 +50,7 @@ endfunction()
 # ostrel_add_qml_module(<library> URI <uri> FOLDERS <folder>... [SINGLETONS <file>...]
 #                       [DEPENDENCIES <uri>...])
 #
-# Makes the library a QML module with the QML files and artwork of the folders. Whoever uses the
-# module links <library>plugin as well.
+# Makes the library a QML module with the QML files and artwork of the folders.
 function(ostrel_add_qml_module target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI" "FOLDERS;SINGLETONS;DEPENDENCIES")
     ostrel_glob(qmlFiles "qml" "${arg_FOLDERS}")
@@ -63,9 +62,9 @@ function(ostrel_add_qml_module target)
     # The generated type registration includes each header by its bare name.
     get_target_property(headers ${target} SOURCES)
     list(FILTER headers INCLUDE REGEX "\\.h$")
-    list(TRANSFORM headers REPLACE "/?[^/]*$" "" OUTPUT_VARIABLE headerFolders)
+    list(TRANSFORM headers REPLACE "[^/]+$" "." OUTPUT_VARIABLE headerFolders)
     list(REMOVE_DUPLICATES headerFolders)
-    target_include_directories(${target} PRIVATE . ${headerFolders})
+    target_include_directories(${target} PRIVATE ${headerFolders})
 
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     string(REPLACE "." "/" modulePath "${arg_URI}")
@@ -78,4 +77,5 @@ function(ostrel_add_qml_module target)
         DEPENDENCIES QtQuick ${arg_DEPENDENCIES}
         QML_FILES ${qmlFiles}
         RESOURCES ${artwork})
+    target_link_libraries(${target} INTERFACE ${target}plugin)
 endfunction()

@@ -1,5 +1,7 @@
 #include "tests/support/TestRegistry.h"
 
+#include <QStandardPaths>
+
 #include <map>
 
 namespace support {
@@ -22,6 +24,7 @@ bool registerTest(const QString& name, TestFactory factory)
 void prepareEnvironment()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
 }
 
 int runTests(QStringList arguments)

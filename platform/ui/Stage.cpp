@@ -1,0 +1,141 @@
+#include "platform/ui/Stage.h"
+
+#include "platform/core/Error.h"
+#include "platform/event/EventDispatcher.h"
+#include "platform/ui/AccessibleScope.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/IconProvider.h"
+
+#include <QQmlComponent>
+#include <QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(Ostrel_PlatformPlugin)
+
+namespace platform {
+
+namespace {
+
+constexpr QSize SMALLEST_WINDOW(320, 320);
+
+Stage* currentStage = nullptr;
+
+} // namespace
+
+Stage::Stage(const QSize& size)
+{
+    if (currentStage)
+        throw Error("Only one stage can exist at a time.");
+
+    AccessibleScope::installInterface();
+    m_engine.addImportPath("qrc:/qt/qml");
+    m_engine.addImageProvider(IconProvider::NAME, new IconProvider);
+    addStyleSheet(QUrl("qrc:/qt/qml/Ostrel/Platform/ui/qml/PlatformStyles.qml"));
+
+    m_window.setMinimumSize(SMALLEST_WINDOW);
+    m_window.resize(size);
+    m_window.installEventFilter(this);
+    m_wasPortrait = isPortrait();
+    connect(&m_window, &QWindow::activeChanged, this, [this] {
+        const auto type = m_window.isActive() ? Application::FOCUS_IN : Application::FOCUS_OUT;
+        if (m_application)
+            dispatchEvent(m_application, Event(type, true));
+    });
+    currentStage = this;
+}
+
+Stage::~Stage()
+{
+    m_window.removeEventFilter(this);
+    m_window.disconnect(this);
+    qDeleteAll(m_components);
+    currentStage = nullptr;
+}
+
+Application* Stage::application() const
+{
+    return m_application;
+}
+
+void Stage::addStyleSheet(const QUrl& url)
+{
+    QQmlComponent& component = componentFor(url);
+    const std::unique_ptr<QObject> sheet(component.create());
+    if (!sheet)
+        throw Error(component.errorString());
+    m_styles.addRules(sheet->property("rules").toMap(),
+                      sheet->property("inheriting").toStringList());
+}
+
+void Stage::show(Application& application)
+{
+    m_application = &application;
+    application.setSize(size());
+    application.setParentItem(m_window.contentItem());
+    application.setFocus(true);
+    application.initialize();
+    application.addedToStage();
+    application.applicationComplete();
+    m_window.show();
+}
+
+QQuickItem* Stage::createItem(const QUrl& url, QQuickItem* parent, const QVariantMap& properties)
+{
+    // The item is put in the tree before it is completed, so that the components inside it can
+    // inherit styles and raise bubbling events from the start.
+    QQmlComponent component(&m_engine, componentFor(url).url());
+    std::unique_ptr<QObject> object(component.beginCreate(m_engine.rootContext()));
+    auto* item = qobject_cast<QQuickItem*>(object.get());
+    if (item) {
+        component.setInitialProperties(item, properties);
+        item->setParentItem(parent);
+    }
+    if (object)
+        component.completeCreate();
+    if (!item || component.isError())
+        throw Error(QString("%1 makes no item. %2").arg(url.toString(), component.errorString()));
+
+    object.release()->setParent(parent);
+    return item;
+}
+
+bool Stage::eventFilter(QObject*, QEvent* event)
+{
+    bool isConsumed = false;
+    guarded([&] {
+        if (event->type() == QEvent::Resize)
+            followWindowSize();
+        else if (m_application && event->isInputEvent())
+            isConsumed = m_application->filterInput(*static_cast<QInputEvent*>(event));
+    });
+    return isConsumed;
+}
+
+/// Holding a component keeps its file compiled for the next use.
+QQmlComponent& Stage::componentFor(const QUrl& url)
+{
+    QQmlComponent*& component = m_components[url];
+    if (!component)
+        component = new QQmlComponent(&m_engine, url);
+    if (component->isError())
+        throw Error(component->errorString());
+    return *component;
+}
+
+void Stage::followWindowSize()
+{
+    if (!m_application || m_application->size() == size())
+        return;
+    m_application->setSize(size());
+    emit resized();
+    if (std::exchange(m_wasPortrait, isPortrait()) != isPortrait())
+        emit orientationChanged();
+}
+
+Stage& stage()
+{
+    if (!currentStage)
+        throw Error("A component was used while no platform::Stage exists.");
+    return *currentStage;
+}
+
+} // namespace platform

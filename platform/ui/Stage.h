@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/ui/StyleManager.h"
+
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+class QQmlComponent;
+
+namespace platform {
+
+class Application;
+
+/// The window, with the QML engine and the stylesheet of what it shows. It outlives every
+/// component, and stage() finds it.
+class Stage : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Stage(const QSize& size);
+    ~Stage() override;
+
+    QQuickWindow& window() { return m_window; }
+    QQmlEngine& engine() { return m_engine; }
+    StyleManager& styles() { return m_styles; }
+    /// Null until one is shown.
+    Application* application() const;
+
+    QSizeF size() const { return m_window.size(); }
+    bool isPortrait() const { return m_window.height() >= m_window.width(); }
+
+    /// Lays the rules of a StyleSheet file over those in force.
+    void addStyleSheet(const QUrl& url);
+
+    /// Makes the application fill the window, completes it, and shows the window.
+    void show(Application& application);
+
+    /// Makes the item of a QML file inside `parent`, which owns it. Throws an Error on failure.
+    QQuickItem* createItem(const QUrl& url, QQuickItem* parent, const QVariantMap& properties = {});
+
+signals:
+    /// The application has its new size by now.
+    void resized();
+    /// Follows resized() when the window turns from tall to wide or back.
+    void orientationChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QQmlComponent& componentFor(const QUrl& url);
+    void followWindowSize();
+
+    QQmlEngine m_engine;
+    StyleManager m_styles;
+    QQuickWindow m_window;
+    QHash<QUrl, QQmlComponent*> m_components;
+    QPointer<Application> m_application;
+    bool m_wasPortrait = true;
+};
+
+/// The one living Stage. Throws when there is none.
+Stage& stage();
+
+} // namespace platform

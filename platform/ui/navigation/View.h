@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/ui/SkinnableComponent.h"
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+/// One screen of a ViewNavigator, with what it puts in the action bar.
+class View : public platform::SkinnableComponent {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    /// The events that the navigator raises on a view.
+    static constexpr auto ADDED_TO_STAGE = "addedToStage";
+    static constexpr auto VIEW_ACTIVATE = "viewActivate";
+    static constexpr auto VIEW_DEACTIVATE = "viewDeactivate";
+    /// Bubbles, just before the view leaves the display.
+    static constexpr auto REMOVED = "removed";
+    /// Unless a listener prevents the default, the navigator pops the view.
+    static constexpr auto BACK_KEY_PRESSED = "backKeyPressed";
+
+    enum class DestructionPolicy {
+        Auto, ///< Discarded when covered, and made anew when shown again.
+        Never, ///< Kept for as long as it is on the stack.
+    };
+
+    using SkinnableComponent::SkinnableComponent;
+
+    /// Whether it is the top of the stack. A view that is sliding out is not.
+    bool isActive() const { return m_active; }
+
+    QString title;
+    /// The action bar's left and right content. The view owns the items.
+    QList<QQuickItem*> navigationContent;
+    QList<QQuickItem*> actionContent;
+    DestructionPolicy destructionPolicy = DestructionPolicy::Auto;
+
+private:
+    friend class ViewNavigator;
+
+    bool m_active = false;
+};
+
+/// Stands for a view's class: each call makes one instance.
+using ViewClass = std::function<std::unique_ptr<View>()>;
+
+template <typename V>
+ViewClass viewClass()
+{
+    return [] { return std::make_unique<V>(); };
+}
+
+} // namespace platform

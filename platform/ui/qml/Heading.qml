@@ -1,0 +1,7 @@
+import QtQuick
+import Ostrel.Platform
+
+Label {
+    font: Theme.title
+    Accessible.role: Accessible.Heading
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import Ostrel.Platform
+
+StyleSheet {
+    rules: ({
+        "Application": { skinClass: Qt.resolvedUrl("ApplicationSkin.qml") },
+        "ViewNavigator": { skinClass: Qt.resolvedUrl("ViewNavigatorSkin.qml") },
+        "ActionBar": { skinClass: Qt.resolvedUrl("ActionBarSkin.qml"), chromeColor: Theme.chrome },
+        "ButtonBase": { skinClass: Qt.resolvedUrl("PlainButtonSkin.qml") }
+    })
+}

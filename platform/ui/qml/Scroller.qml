@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Templates as T
+import Ostrel.Platform
+
+/// Scrolls vertically, by finger, mouse and keyboard. It is a tab stop while there is more to see.
+Flickable {
+    id: scroller
+
+    readonly property ScrollKeys scrollKeys: ScrollKeys { flickable: scroller }
+
+    clip: true
+    contentWidth: width
+    flickableDirection: Flickable.VerticalFlick
+    boundsBehavior: Flickable.StopAtBounds
+    activeFocusOnTab: activeFocus || contentHeight > height + 1
+    Keys.onPressed: event => scrollKeys.handle(event)
+    T.ScrollBar.vertical: ScrollIndicator {}
+
+    FocusRing {
+        parent: scroller
+        visible: scroller.scrollKeys.focused === scroller
+    }
+}

@@ -1,0 +1,65 @@
+pragma Singleton
+import QtQuick
+
+/// Every colour, size and text style, named once by its role. Skins hold no literal ones.
+QtObject {
+    // The bars, and what stands on them.
+    readonly property color chrome: "#0B2545"
+    readonly property color chromePressed: "#1D3D66"
+    readonly property color inkOnChrome: "#FFFFFF"
+    readonly property color mutedOnChrome: "#B5C4D8"
+    readonly property color accentOnChrome: "#6FBAFF"
+
+    // Surfaces.
+    readonly property color ground: "#F2F5F9"
+    readonly property color card: "#FFFFFF"
+    readonly property color hovered: "#F5F9FE"
+    readonly property color selected: "#E4EFFD"
+    readonly property color line: "#DDE4ED"
+    readonly property color outline: "#7C8A9C"
+    readonly property color scrim: "#990B1B30"
+    readonly property color shadow: "#140B2545"
+
+    // Text and signals. Each has a contrast of 4.5:1 or more on every surface.
+    readonly property color ink: "#14202E"
+    readonly property color muted: "#526173"
+    readonly property color accent: "#0B63CE"
+    readonly property color accentPressed: "#084B9E"
+    readonly property color inkOnAccent: "#FFFFFF"
+    readonly property color danger: "#B42318"
+    readonly property color dangerPressed: "#8E1B12"
+    readonly property color success: "#0E7245"
+
+    // Distances, on an 8 px grid.
+    readonly property int hairline: 1
+    readonly property int stroke: 2
+    readonly property int halfGap: 4
+    readonly property int gap: 8
+    readonly property int padding: 16
+    readonly property int section: 24
+    readonly property int radius: 12
+    readonly property int controlRadius: 8
+    readonly property int iconSize: 24
+    readonly property int target: 48
+    readonly property int row: 56
+    readonly property int actionBarHeight: 56
+    readonly property int tabBarHeight: 64
+    /// The widest that a column of text grows.
+    readonly property int measure: 720
+
+    readonly property real disabledOpacity: 0.5
+    readonly property int fadeDuration: 150
+
+    readonly property font headline: inter(24, Font.DemiBold)
+    readonly property font title: inter(20, Font.DemiBold)
+    readonly property font body: inter(16, Font.Normal)
+    readonly property font strong: inter(16, Font.DemiBold)
+    readonly property font caption: inter(14, Font.Normal)
+    readonly property font captionStrong: inter(14, Font.DemiBold)
+    readonly property font tab: inter(12, Font.Medium)
+    readonly property real leading: 1.2
+
+    function inter(pixelSize, weight) {
+        return Qt.font({ family: "Inter", pixelSize: pixelSize, weight: weight });
+    }
+}
