@@ -1,6 +1,6 @@
 #include "tests/support/TestRegistry.h"
 
-#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <map>
 
@@ -24,7 +24,8 @@ bool registerTest(const QString& name, TestFactory factory)
 void prepareEnvironment()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
+    static const QTemporaryDir qmlCache;
+    qputenv("QML_DISK_CACHE_PATH", QFile::encodeName(qmlCache.path()));
 }
 
 int runTests(QStringList arguments)
