@@ -1,0 +1,118 @@
+#include "app/model/InboxStore.h"
+
+#include "app/base/utils/MessageTime.h"
+#include "app/model/vo/MessageVO.h"
+#include "platform/device/Runtime.h"
+#include "platform/device/Storage.h"
+
+#include <QLoggingCategory>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace app {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcInbox, "ostrel.inbox")
+
+constexpr auto MESSAGES_FILE = "assets/messages.xml";
+constexpr auto LAST_GET_TIME_FILE = "assets/lastGetTime.txt";
+constexpr int INDENTATION = 2;
+
+platform::Storage& storage()
+{
+    return platform::runtime().storage();
+}
+
+/// None when the document is not well-formed.
+std::optional<QList<MessageVO*>> parseMessages(QByteArray document, QObject* parent)
+{
+    if (const qsizetype lineBreak = document.indexOf('\n'); lineBreak >= 0)
+        document.remove(lineBreak, 1);
+
+    QList<MessageVO*> messages;
+    if (document.isEmpty())
+        return messages;
+
+    QXmlStreamReader xml(document);
+    xml.readNextStartElement();
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String(MessageVO::XML_ELEMENT))
+            messages.emplaceBack(new MessageVO(MessageFields(), parent))->fromXml(xml);
+        else
+            xml.skipCurrentElement();
+    }
+    while (!xml.atEnd())
+        xml.readNext();
+
+    if (!xml.hasError())
+        return messages;
+    qDeleteAll(messages);
+    return std::nullopt;
+}
+
+} // namespace
+
+bool InboxStore::hasMessagesFile() const
+{
+    return storage().exists(MESSAGES_FILE);
+}
+
+QList<MessageVO*> InboxStore::readMessages(QObject* parent)
+{
+    const auto document = storage().read(MESSAGES_FILE);
+    const auto messages = document ? parseMessages(*document, parent) : std::nullopt;
+    m_isFileUnusable = !messages;
+
+    // A file that merely cannot be opened stays for as long as possible: the next start may read
+    // it.
+    if (document)
+        moveUnusableFileAside();
+    return messages.value_or(QList<MessageVO*>());
+}
+
+bool InboxStore::writeMessages(const QList<MessageVO*>& messages)
+{
+    QString document;
+    QXmlStreamWriter xml(&document);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(INDENTATION);
+    xml.writeStartElement("messages");
+    for (const MessageVO* message : messages)
+        message->toXml(xml, MessageVO::ViewMarks::Cleared);
+    xml.writeEndElement();
+
+    return moveUnusableFileAside()
+        && storage().write(MESSAGES_FILE, QStringView(document).trimmed().toUtf8());
+}
+
+std::optional<QDateTime> InboxStore::readLastGetTime() const
+{
+    const auto text = storage().read(LAST_GET_TIME_FILE);
+    const QDateTime time = text ? MessageTime::fromText(QString::fromUtf8(*text)) : QDateTime();
+    return time.isValid() ? std::optional(time) : std::nullopt;
+}
+
+bool InboxStore::writeLastGetTime(const QDateTime& time)
+{
+    return storage().write(LAST_GET_TIME_FILE, MessageTime::toText(time).toUtf8());
+}
+
+void InboxStore::removeFiles()
+{
+    storage().remove(LAST_GET_TIME_FILE);
+    storage().remove(MESSAGES_FILE);
+}
+
+/// True when nothing that must be kept is in the way of a new messages file.
+bool InboxStore::moveUnusableFileAside()
+{
+    if (m_isFileUnusable && hasMessagesFile() && !storage().moveAside(MESSAGES_FILE)) {
+        qCWarning(lcInbox) << "Cannot move the damaged" << MESSAGES_FILE << "aside";
+        return false;
+    }
+    m_isFileUnusable = false;
+    return true;
+}
+
+} // namespace app

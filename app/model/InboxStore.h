@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+
+#include <optional>
+
+class QObject;
+
+namespace app {
+
+class MessageVO;
+
+/// The inbox's two files: the messages, and the time of the newest one received.
+class InboxStore {
+public:
+    bool hasMessagesFile() const;
+
+    /// The stored messages, as children of `parent`. A file that is of no use gives none, and is
+    /// moved aside before anything is written in its place.
+    QList<MessageVO*> readMessages(QObject* parent);
+    [[nodiscard]] bool writeMessages(const QList<MessageVO*>& messages);
+
+    /// None when the file is missing or holds no valid time.
+    std::optional<QDateTime> readLastGetTime() const;
+    [[nodiscard]] bool writeLastGetTime(const QDateTime& time);
+
+    void removeFiles();
+
+private:
+    bool moveUnusableFileAside();
+
+    bool m_isFileUnusable = false;
+};
+
+} // namespace app
