@@ -104,6 +104,11 @@ int toInt32(double number)
     return std::isfinite(number) ? int(qint64(std::fmod(number, RANGE))) : 0;
 }
 
+int toInteger(const QVariant& value)
+{
+    return toInt32(toNumber(value));
+}
+
 QString numberText(double number)
 {
     if (std::isnan(number))
@@ -130,10 +135,15 @@ QString toText(const QVariant& value)
     if (value.typeId() == QMetaType::QVariantList || value.typeId() == QMetaType::QStringList) {
         QStringList texts;
         for (const QVariant& item : value.toList())
-            texts.append(isNone(item) ? QString() : toText(item));
+            texts.append(toTextOrEmpty(item));
         return texts.join(',');
     }
     return value.canConvert<QString>() ? value.toString() : "[object Object]";
+}
+
+QString toTextOrEmpty(const QVariant& value)
+{
+    return isNone(value) ? "" : toText(value);
 }
 
 bool isTruthy(const QVariant& value)

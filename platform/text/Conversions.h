@@ -19,11 +19,15 @@ double toNumber(const QVariant& value);
 double leadingNumber(QStringView text);
 /// The number cut toward zero and wrapped into 32 bits; 0 for not-a-number and the infinities.
 int toInt32(double number);
+/// The value as a number, cut and wrapped in the same way.
+int toInteger(const QVariant& value);
 
 /// The shortest text that reads back as the number: "5", "0.1", "1e+21", "NaN", "-Infinity".
 QString numberText(double number);
 /// The plain text of the value: "null" for none, a list's items joined by commas.
 QString toText(const QVariant& value);
+/// The same, but "" for none.
+QString toTextOrEmpty(const QVariant& value);
 
 /// False for none, false, 0, not-a-number and the empty text.
 bool isTruthy(const QVariant& value);
