@@ -38,11 +38,6 @@ QDateTime shifted(const QDateTime& from, double years, double months)
                     day.day());
 }
 
-int wholeNumber(const QString& text)
-{
-    return platform::toInt32(platform::toNumber(text));
-}
-
 /// The milliseconds of up to three decimals of a second, which a zone may follow.
 double millisecondsOf(const QString& decimals)
 {
@@ -90,7 +85,7 @@ QDateTime DateUtils::fromDotNetDateTimeString(const QString& text)
         return whole(platform::toNumber(text.mid(position, length)));
     };
     const QDateTime fields = platform::dateFromFields(
-        fullYear(field(0, 4)), wholeNumber(text.mid(5, 2)) - 1, field(8, 2), field(11, 2),
+        fullYear(field(0, 4)), platform::toInteger(text.mid(5, 2)) - 1, field(8, 2), field(11, 2),
         field(14, 2), field(17, 2), whole(millisecondsOf(text.mid(20, 3))), Qt::UTC);
     if (!isReadable || !fields.isValid())
         return {};
@@ -140,8 +135,8 @@ QDateTime DateUtils::fromBVISOStringDate(const QString& text)
     if (text.isEmpty())
         return {};
     const QStringList parts = text.section('T', 0, 0).split('-');
-    return midnight(wholeNumber(parts.value(0)), wholeNumber(parts.value(1)),
-                    wholeNumber(parts.value(2)));
+    return midnight(platform::toInteger(parts.value(0)), platform::toInteger(parts.value(1)),
+                    platform::toInteger(parts.value(2)));
 }
 
 QDateTime DateUtils::newDate(const QVariant& value, double month, double day)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "kit/formatter/NumericFormatter.h"
+
+namespace kit {
+
+/// Shows an amount of money.
+class CurrencyFormatter : public NumericFormatter {
+public:
+    using NumericFormatter::NumericFormatter;
+};
+
+} // namespace kit
