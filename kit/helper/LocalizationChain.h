@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+
+namespace kit {
+
+/// The body of an ILocaleControl: holds the control's bundle name and its chain of path=key pairs,
+/// and writes each key's text at that property path of the control.
+class LocalizationChain {
+public:
+    /// A member of `control`.
+    explicit LocalizationChain(QObject* control);
+
+    /// Both setters apply the chain, so their order does not matter.
+    const QString& bundleName() const { return m_bundleName; }
+    void setBundleName(const QString& name);
+    const QString& chain() const { return m_chain; }
+    void setChain(const QString& chain);
+
+    /// Does nothing while the bundle name or the chain is empty.
+    void apply() const;
+
+private:
+    QObject* m_control;
+    QString m_bundleName;
+    QString m_chain;
+};
+
+} // namespace kit

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QHash>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+namespace kit::mustache {
+
+/// What a callable value of a view is called with.
+struct Call {
+    QVariant view;
+    /// Only for a lambda, which is a callable that a section's own callable has returned: the raw
+    /// text of the section, and a way to render a text in the section's place.
+    QString text{};
+    std::function<QString(const QString&)> render = std::identity();
+};
+
+/// A value of a view that is computed each time it is looked up.
+using Callable = std::function<QVariant(const Call&)>;
+
+/// One level of the chain of views in which names are looked up. Held by std::shared_ptr.
+class Context : public std::enable_shared_from_this<Context> {
+public:
+    explicit Context(const QVariant& view, std::shared_ptr<Context> parent = {});
+
+    /// A view that is a context already is its own result.
+    static std::shared_ptr<Context> make(const QVariant& view);
+    std::shared_ptr<Context> push(const QVariant& view);
+
+    const QVariant& view() const { return m_view; }
+
+    /// The value of a name, of a dotted name or of "." in the innermost view that has one. Throws
+    /// an Error where a dotted name leads to a member that a record or a plain value lacks.
+    QVariant lookup(const QString& name);
+
+private:
+    QVariant search(const QString& name) const;
+
+    QVariant m_view;
+    std::shared_ptr<Context> m_parent;
+    QHash<QString, QVariant> m_cache;
+};
+
+} // namespace kit::mustache

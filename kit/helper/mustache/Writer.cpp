@@ -1,0 +1,170 @@
+#include "kit/helper/mustache/Writer.h"
+
+#include "kit/helper/mustache/Parser.h"
+#include "kit/util/ObjectUtils.h"
+#include "platform/core/Error.h"
+#include "platform/text/Conversions.h"
+
+#include <QScopedValueRollback>
+
+namespace kit::mustache {
+
+namespace {
+
+const QHash<QChar, QString> ENTITIES{
+    {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}, {'/', "&#x2F;"},
+};
+
+bool opensSection(const QVariant& value)
+{
+    if (ObjectUtils::isList(value))
+        return !value.toList().isEmpty();
+    return platform::isTruthy(value) && !(platform::isText(value) && value.toString() == "false");
+}
+
+} // namespace
+
+CompiledTemplate::CompiledTemplate(Writer* writer, Tokens tokens, QString text)
+    : m_writer(writer)
+    , m_tokens(std::make_shared<Tokens>(std::move(tokens)))
+    , m_text(std::move(text))
+{
+}
+
+QString CompiledTemplate::operator()(const QVariant& view, const Partials& partials) const
+{
+    m_writer->adopt(partials);
+    return m_writer->renderTokens(*m_tokens, *Context::make(view), m_text);
+}
+
+QString Writer::getTypeof(const QVariant& value)
+{
+    if (!value.isValid())
+        return "undefined";
+    if (platform::isText(value))
+        return "string";
+    if (platform::isNumber(value))
+        return "number";
+    if (value.typeId() == QMetaType::Bool)
+        return "boolean";
+    if (value.canConvert<Callable>())
+        return "function";
+    return ObjectUtils::isList(value) ? "array" : "object";
+}
+
+QString Writer::escapeHtml(const QVariant& value)
+{
+    QString escaped;
+    for (const QChar character : platform::toText(value))
+        escaped += ENTITIES.value(character, character);
+    return escaped;
+}
+
+QString Writer::render(const QString& text, const QVariant& view, const Partials& partials)
+{
+    return compile(text)(view, partials);
+}
+
+CompiledTemplate Writer::compile(const QString& text, const std::optional<Tags>& tags)
+{
+    if (!m_templates.contains(text)) {
+        m_tags = tags.value_or(m_tags);
+        m_templates.insert(text, compileTokens(Parser::parse(text, m_tags), text));
+    }
+    return *m_templates.value(text);
+}
+
+CompiledTemplate Writer::compilePartial(const QString& name, const QString& text,
+                                        const std::optional<Tags>& tags)
+{
+    const CompiledTemplate partial = compile(text, tags);
+    m_partials.insert(name, partial);
+    return partial;
+}
+
+std::optional<CompiledTemplate> Writer::getPartial(const QString& name)
+{
+    if (!m_partials.contains(name) && m_loader)
+        return compilePartial(name, m_loader(name));
+    return m_partials.value(name);
+}
+
+CompiledTemplate Writer::compileTokens(Tokens tokens, const QString& text)
+{
+    return {this, std::move(tokens), text};
+}
+
+void Writer::clearCache()
+{
+    m_templates.clear();
+    m_partials.clear();
+}
+
+void Writer::adopt(const Partials& partials)
+{
+    if (const auto* loader = std::get_if<PartialLoader>(&partials))
+        m_loader = *loader;
+    if (const auto* texts = std::get_if<QMap<QString, QString>>(&partials)) {
+        for (const auto& [name, text] : texts->asKeyValueRange())
+            compilePartial(name, text);
+    }
+}
+
+QString Writer::renderTokens(const Tokens& tokens, Context& context, const QString& text)
+{
+    const QScopedValueRollback depth(m_depth, m_depth + 1);
+    if (m_depth > MAX_NESTING)
+        throw platform::Error("Sections, partials or lambdas nest too deeply");
+
+    QString output;
+    for (const Token& token : tokens)
+        output += renderToken(token, context, text);
+    return output;
+}
+
+QString Writer::renderToken(const Token& token, Context& context, const QString& text)
+{
+    switch (token.kind) {
+    case Token::Kind::Text:
+        return token.value;
+    case Token::Kind::Name:
+        return escapeHtml(platform::toTextOrEmpty(context.lookup(token.value)));
+    case Token::Kind::Unescaped:
+        return platform::toTextOrEmpty(context.lookup(token.value));
+    case Token::Kind::Section:
+        return renderSection(token, context, text);
+    case Token::Kind::Inverted:
+        return opensSection(context.lookup(token.value))
+            ? QString()
+            : renderTokens(token.children, context, text);
+    case Token::Kind::Partial: {
+        const std::optional<CompiledTemplate> partial = getPartial(token.value);
+        return partial ? renderTokens(partial->tokens(), context, partial->m_text) : QString();
+    }
+    default:
+        return {};
+    }
+}
+
+QString Writer::renderSection(const Token& section, Context& context, const QString& text)
+{
+    const QVariant value = context.lookup(section.value);
+    if (!opensSection(value))
+        return {};
+    if (ObjectUtils::isPrimitive(value))
+        return renderTokens(section.children, context, text);
+
+    if (const auto lambda = value.value<Callable>()) {
+        const auto renderHere = [this, view = QVariant::fromValue(context.shared_from_this())](
+                                    const QString& inner) { return render(inner, view); };
+        const QString raw = text.mid(section.end, section.closingPosition - section.end);
+        return platform::toTextOrEmpty(lambda({context.view(), raw, renderHere}));
+    }
+
+    QString output;
+    for (const QVariant& view : ObjectUtils::isList(value) ? value.toList() : QVariantList{value})
+        output += renderTokens(section.children, *context.push(view), text);
+    return output;
+}
+
+} // namespace kit::mustache

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "kit/helper/mustache/Context.h"
+#include "kit/helper/mustache/Token.h"
+
+#include <optional>
+#include <variant>
+
+namespace kit::mustache {
+
+class Writer;
+
+/// Gives the template text of a partial by its name.
+using PartialLoader = std::function<QString(const QString& name)>;
+/// Nothing, template texts by name, or a loader. They stay with the Writer for its later renders.
+using Partials = std::variant<std::monostate, QMap<QString, QString>, PartialLoader>;
+
+/// A parsed template, to be called with a view. It must not outlive the Writer that made it.
+class CompiledTemplate {
+public:
+    QString operator()(const QVariant& view, const Partials& partials = {}) const;
+
+    const Tokens& tokens() const { return *m_tokens; }
+
+private:
+    friend class Writer;
+
+    CompiledTemplate(Writer* writer, Tokens tokens, QString text);
+
+    Writer* m_writer;
+    std::shared_ptr<const Tokens> m_tokens;
+    QString m_text;
+};
+
+/// Compiles and renders templates. Delimiters, once changed, hold for all that it parses later, and
+/// compiled templates are cached by their text alone. A fault is thrown as an Error.
+class Writer {
+public:
+    Writer() = default;
+    Q_DISABLE_COPY_MOVE(Writer)
+
+    /// "array", "object", "string", "number", "boolean", "function" or "undefined".
+    static QString getTypeof(const QVariant& value);
+    static QString escapeHtml(const QVariant& value);
+
+    QString render(const QString& text, const QVariant& view, const Partials& partials = {});
+
+    CompiledTemplate compile(const QString& text, const std::optional<Tags>& tags = {});
+    CompiledTemplate compilePartial(const QString& name, const QString& text,
+                                    const std::optional<Tags>& tags = {});
+    /// Asks the loader for a partial that is not known yet.
+    std::optional<CompiledTemplate> getPartial(const QString& name);
+    /// `text` is what the tokens' positions refer to.
+    CompiledTemplate compileTokens(Tokens tokens, const QString& text);
+
+    /// Forgets the templates and the partials, but not the delimiters or the loader.
+    void clearCache();
+
+private:
+    friend class CompiledTemplate;
+
+    void adopt(const Partials& partials);
+    QString renderTokens(const Tokens& tokens, Context& context, const QString& text);
+    QString renderToken(const Token& token, Context& context, const QString& text);
+    QString renderSection(const Token& section, Context& context, const QString& text);
+
+    Tags m_tags{"{{", "}}"};
+    QHash<QString, std::optional<CompiledTemplate>> m_templates;
+    QHash<QString, std::optional<CompiledTemplate>> m_partials;
+    PartialLoader m_loader;
+    int m_depth = 0;
+};
+
+} // namespace kit::mustache
