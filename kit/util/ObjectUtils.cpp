@@ -4,6 +4,7 @@
 #include "kit/vo/NameValuePairVO.h"
 #include "platform/core/Binding.h"
 #include "platform/core/ListModel.h"
+#include "platform/core/Lists.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/Json.h"
 
@@ -29,11 +30,6 @@ const QMetaObject* gadgetClassOf(const QVariant& value)
     return type.flags().testFlag(QMetaType::IsGadget) ? type.metaObject() : nullptr;
 }
 
-const platform::ListModelBase* modelIn(const QVariant& value)
-{
-    return qobject_cast<platform::ListModelBase*>(objectIn(value));
-}
-
 /// The index that `name` spells, if the object is a list that has such an element.
 std::optional<int> elementIndex(const QVariant& object, const QString& name)
 {
@@ -42,7 +38,7 @@ std::optional<int> elementIndex(const QVariant& object, const QString& name)
     if (!isIndex || index < 0)
         return std::nullopt;
 
-    const auto* model = modelIn(object);
+    const auto* model = platform::asListModel(object);
     const bool exists = model
         ? index < model->count()
         : ObjectUtils::isList(object) && index < object.value<QSequentialIterable>().size();
@@ -145,7 +141,7 @@ QVariant ObjectUtils::getObjectReference(const QVariant& object, const QString& 
     const std::optional<int> index = elementIndex(object, name);
     if (!index)
         return platform::readProperty(object, name);
-    const auto* model = modelIn(object);
+    const auto* model = platform::asListModel(object);
     return model ? model->get(*index) : object.value<QSequentialIterable>().at(*index);
 }
 

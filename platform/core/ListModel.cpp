@@ -10,4 +10,12 @@ ListModelBase::ListModelBase(QObject* parent)
     connect(this, &ListModelBase::modelReset, this, &ListModelBase::countChanged);
 }
 
+QVariantList ListModelBase::values() const
+{
+    QVariantList values;
+    for (int row = 0; row < count(); ++row)
+        values.append(get(row));
+    return values;
+}
+
 } // namespace platform

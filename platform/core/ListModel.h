@@ -19,6 +19,11 @@ public:
     Q_INVOKABLE QVariant get(int row) const { return data(index(row), ITEM_ROLE); }
     QHash<int, QByteArray> roleNames() const override { return {{ITEM_ROLE, "modelData"}}; }
 
+    /// For code that does not know the items' type. The values given must be of that type.
+    virtual QMetaType itemType() const = 0;
+    virtual void setValues(const QVariantList& values) = 0;
+    QVariantList values() const;
+
 signals:
     void countChanged();
 };
@@ -54,6 +59,16 @@ public:
         beginRemoveRows({}, row, row);
         m_items.removeAt(row);
         endRemoveRows();
+    }
+
+    QMetaType itemType() const override { return QMetaType::fromType<T>(); }
+
+    void setValues(const QVariantList& values) override
+    {
+        QList<T> items;
+        for (const QVariant& value : values)
+            items.append(value.value<T>());
+        setItems(std::move(items));
     }
 
     int rowCount(const QModelIndex& parent = {}) const override
