@@ -16,6 +16,7 @@ class HttpClient;
 class PushService;
 class Storage;
 class UrlOpener;
+class WebStage;
 
 /// Everything that reaches outside the process. `main` builds the real ones, and tests their twins.
 struct Devices {
@@ -54,10 +55,15 @@ public:
     ResourceManager& resources() { return m_resources; }
     BusyCursor& busyCursor() { return m_busyCursor; }
 
+    /// Null until an application that shows web views has a window for them.
+    WebStage* webStage() const { return m_webStage.get(); }
+    void setWebStage(std::shared_ptr<WebStage> stage) { m_webStage = std::move(stage); }
+
 private:
     Devices m_devices;
     ResourceManager m_resources;
     BusyCursor m_busyCursor;
+    std::shared_ptr<WebStage> m_webStage;
 };
 
 /// The one living Runtime. Throws when there is none.
