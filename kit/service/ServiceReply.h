@@ -1,0 +1,32 @@
+#pragma once
+
+#include "kit/service/ServiceRequest.h"
+
+namespace kit {
+
+/// What the proxies share in taking the answers of the kit's web services.
+struct ServiceReply {
+    using BridgeResultHandler = std::function<void(const QString& status, const QString& text)>;
+    using BridgeFaultHandler = std::function<void(const QString& text)>;
+
+    static constexpr int STATUS_SUCCESS = 200;
+    /// The failure text of an operation that this configuration has no client for.
+    static constexpr auto NO_CLIENT = "No service client is available for this operation.";
+    /// Both proxies use these two names, so each must check that it has them before it deletes.
+    static constexpr CallbackNames DELETE_USER_INFO{"jsHandleDeleteUserInfoResult",
+                                                    "jsHandleDeleteUserInfoFault"};
+
+    /// The failure text of an answer that is empty, or whose status is not STATUS_SUCCESS.
+    static std::optional<QString> checkResult(const platform::HttpResponse& response);
+    static QString statusText(const platform::HttpResponse& response);
+
+    /// Registers a pair of callbacks with the bridge, for as long as the owner lives. Throws an
+    /// Error when the bridge is not initialised.
+    static void addCallbacks(const CallbackNames& names, const QObject* owner,
+                             BridgeResultHandler onResult, BridgeFaultHandler onFault);
+    /// Whether the pair now leads to this owner. It does not once the bridge has been initialised
+    /// anew, or another proxy has taken the names.
+    static bool hasCallbacks(const CallbackNames& names, const QObject* owner);
+};
+
+} // namespace kit
