@@ -8,6 +8,7 @@ StyleSheet {
 
     rules: ({
         // Buttons and pop-ups
+        "StyledButton": { skinClass: file("DefaultButtonSkin.qml") },
 
         // Text
 

@@ -17,7 +17,7 @@ namespace platform {
 /// A subclass that QML uses names its base with the namespace, or qmllint cannot follow it.
 class Component : public QQuickItem {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(StyledItem)
     Q_PROPERTY(QString styleName READ styleName WRITE setStyleName NOTIFY styleNameChanged)
     /// Every style that applies, by name: what a skin binds to.
     Q_PROPERTY(QVariant styles READ styles NOTIFY stylesChanged)

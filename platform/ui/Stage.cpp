@@ -80,22 +80,9 @@ void Stage::show(Application& application)
 
 QQuickItem* Stage::createItem(const QUrl& url, QQuickItem* parent, const QVariantMap& properties)
 {
-    // The item is put in the tree before it is completed, so that the components inside it can
-    // inherit styles and raise bubbling events from the start.
+    // A component of its own, since making the item may need the same file again.
     QQmlComponent component(&m_engine, componentFor(url).url());
-    std::unique_ptr<QObject> object(component.beginCreate(m_engine.rootContext()));
-    auto* item = qobject_cast<QQuickItem*>(object.get());
-    if (item) {
-        component.setInitialProperties(item, properties);
-        item->setParentItem(parent);
-    }
-    if (object)
-        component.completeCreate();
-    if (!item || component.isError())
-        throw Error(QString("%1 makes no item. %2").arg(url.toString(), component.errorString()));
-
-    object.release()->setParent(parent);
-    return item;
+    return platform::createItem(component, parent, properties);
 }
 
 bool Stage::eventFilter(QObject*, QEvent* event)
@@ -129,6 +116,28 @@ void Stage::followWindowSize()
     emit resized();
     if (std::exchange(m_wasPortrait, isPortrait()) != isPortrait())
         emit orientationChanged();
+}
+
+QQuickItem* createItem(QQmlComponent& factory, QQuickItem* parent, const QVariantMap& properties)
+{
+    // The item is put in the tree before it is completed, so that the components inside it can
+    // inherit styles and raise bubbling events from the start.
+    QQmlContext* context = factory.creationContext();
+    std::unique_ptr<QObject> object(
+        factory.beginCreate(context ? context : stage().engine().rootContext()));
+    auto* item = qobject_cast<QQuickItem*>(object.get());
+    if (item) {
+        factory.setInitialProperties(item, properties);
+        item->setParentItem(parent);
+    }
+    if (object)
+        factory.completeCreate();
+    if (!item || factory.isError())
+        throw Error(
+            QString("%1 makes no item. %2").arg(factory.url().toString(), factory.errorString()));
+
+    object.release()->setParent(parent);
+    return item;
 }
 
 Stage& stage()

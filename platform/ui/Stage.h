@@ -60,6 +60,11 @@ private:
     bool m_wasPortrait = true;
 };
 
+/// Makes an item from a factory, such as a skin part that is a QML Component, inside `parent`,
+/// which owns it. Throws an Error on failure.
+QQuickItem* createItem(QQmlComponent& factory, QQuickItem* parent,
+                       const QVariantMap& properties = {});
+
 /// The one living Stage. Throws when there is none.
 Stage& stage();
 

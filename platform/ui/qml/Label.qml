@@ -10,5 +10,5 @@ Text {
 
     Accessible.role: Accessible.StaticText
     Accessible.name: text
-    Accessible.ignored: text === ""
+    Accessible.ignored: !visible || text === ""
 }

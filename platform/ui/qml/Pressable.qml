@@ -19,5 +19,6 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.focusable: true
+    Accessible.ignored: !visible
     Accessible.onPressAction: control.clicked()
 }

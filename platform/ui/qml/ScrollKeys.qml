@@ -25,7 +25,7 @@ QtObject {
             [Qt.Key_Home]: -Infinity,
             [Qt.Key_End]: Infinity
         }[event.key];
-        event.accepted = step !== undefined;
+        event.accepted = step !== undefined && flickable.interactive;
         if (event.accepted)
             scrollTo(flickable.contentY + step);
     }

@@ -17,6 +17,8 @@ QtObject {
     readonly property color selected: "#E4EFFD"
     readonly property color line: "#DDE4ED"
     readonly property color outline: "#7C8A9C"
+    /// The grey of artwork that is meant to be tinted.
+    readonly property color neutral: "#DDDDDD"
     readonly property color scrim: "#990B1B30"
     readonly property color shadow: "#140B2545"
 
@@ -58,6 +60,11 @@ QtObject {
     readonly property font captionStrong: inter(14, Font.DemiBold)
     readonly property font tab: inter(12, Font.Medium)
     readonly property real leading: 1.2
+
+    /// The margin on each side that centres a column of text in this width.
+    function sideMargin(width) {
+        return Math.max(width < 480 ? padding : section, Math.round((width - measure) / 2));
+    }
 
     function inter(pixelSize, weight) {
         return Qt.font({ family: "Inter", pixelSize: pixelSize, weight: weight });
