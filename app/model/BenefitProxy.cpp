@@ -3,6 +3,7 @@
 #include "app/base/constants/ApplicationNotifs.h"
 #include "platform/device/Runtime.h"
 #include "platform/device/Storage.h"
+#include "platform/text/Json.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -33,18 +34,9 @@ void writeText(const QString& path, const QByteArray& text)
     std::ignore = platform::runtime().storage().write(path, text);
 }
 
-void writeMembers(const QString& path, const QVariantMap& members)
+void writeJson(const QString& path, const QVariant& value)
 {
-    writeText(path, QJsonDocument::fromVariant(members).toJson(QJsonDocument::Compact));
-}
-
-template <typename Record>
-QList<QMetaProperty> fieldsOf()
-{
-    QList<QMetaProperty> fields;
-    for (int index = 0; index < Record::staticMetaObject.propertyCount(); ++index)
-        fields.append(Record::staticMetaObject.property(index));
-    return fields;
+    writeText(path, platform::toJsonText(value).toUtf8());
 }
 
 } // namespace
@@ -75,7 +67,7 @@ void BenefitProxy::loadInitialValues()
 void BenefitProxy::updateMedicalPlanCode(const QString& code)
 {
     m_planCode = code;
-    writeMembers(PLAN_CODE_FILE, {{PLAN_CODE_MEMBER, code}});
+    writeJson(PLAN_CODE_FILE, QVariantMap{{PLAN_CODE_MEMBER, code}});
     sendNotification(ApplicationNotifs::UPDATED_OPTIONID);
 }
 
@@ -136,7 +128,8 @@ void BenefitProxy::load(Selection<Record>& selection)
 
     // Only the texts come back: a market's `isSelected` is stored but never read.
     Record& record = selection.record.emplace();
-    for (const QMetaProperty& field : fieldsOf<Record>()) {
+    for (int index = 0; index < Record::staticMetaObject.propertyCount(); ++index) {
+        const QMetaProperty field = Record::staticMetaObject.property(index);
         if (field.typeId() == QMetaType::QString)
             field.writeOnGadget(&record, members->value(field.name()).toString());
     }
@@ -151,11 +144,8 @@ void BenefitProxy::select(Selection<Record>& selection, std::optional<Record> re
         return;
     }
 
-    QVariantMap members;
-    for (const QMetaProperty& field : fieldsOf<Record>())
-        members.insert(field.name(), field.readOnGadget(&*selection.record));
     selection.isMade = true;
-    writeMembers(selection.path, members);
+    writeJson(selection.path, QVariant::fromValue(*selection.record));
     sendNotification(selection.updatedNotification);
 }
 
