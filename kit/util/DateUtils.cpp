@@ -87,14 +87,7 @@ QDateTime DateUtils::fromDotNetDateTimeString(const QString& text)
     const QDateTime fields = platform::dateFromFields(
         fullYear(field(0, 4)), platform::toInteger(text.mid(5, 2)) - 1, field(8, 2), field(11, 2),
         field(14, 2), field(17, 2), whole(millisecondsOf(text.mid(20, 3))), Qt::UTC);
-    if (!isReadable || !fields.isValid())
-        return {};
-
-    const QDateTime local(fields.date(), fields.time());
-    if (local.isValid())
-        return local;
-    const int earlierOffset = fields.addDays(-1).toLocalTime().offsetFromUtc();
-    return {fields.date(), fields.time(), Qt::OffsetFromUTC, earlierOffset};
+    return isReadable ? platform::dateWithFields(fields.date(), fields.time()) : QDateTime();
 }
 
 QString DateUtils::zeroPad(int number, int width)

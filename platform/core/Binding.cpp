@@ -61,9 +61,12 @@ void Binding::evaluate()
         value = readProperty(value, name);
     }
 
+    // The setter may destroy this binding, so it runs as a copy.
+    const QPointer<Binding> self = this;
     m_evaluating = true;
-    guarded([&] { m_setter(value); });
-    m_evaluating = false;
+    guarded(std::bind_front(m_setter, value));
+    if (self)
+        m_evaluating = false;
 }
 
 void Binding::watch(QObject* link, const QString& name)

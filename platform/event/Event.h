@@ -40,6 +40,7 @@ private:
     QString m_type;
     bool m_bubbles;
     bool m_cancelable;
+    bool m_raised = false;
     bool m_defaultPrevented = false;
     Reach m_reach = Reach::Everybody;
     QPointer<QObject> m_target;

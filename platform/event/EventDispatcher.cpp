@@ -5,6 +5,7 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -45,7 +46,7 @@ void EventDispatcher::remove(QObject* target, const QObject* owner, const QStrin
 
 bool EventDispatcher::dispatch(QObject* target, Event& event)
 {
-    if (event.m_target)
+    if (std::exchange(event.m_raised, true))
         return dispatch(target, *event.clone());
 
     // The route is fixed first: a listener may take the target off the display.

@@ -60,7 +60,7 @@ QRegularExpressionMatch take(QString& text, const QRegularExpression& pattern)
 std::optional<int> takeUtcOffset(QString& text)
 {
     static const QRegularExpression zone(
-        R"((?:GMT|UTC|(?<=[0-9])Z)(?:([+-])([0-9]{2}):?([0-9]{2}))?)");
+        R"((?:GMT|UTC|(?<=[0-9])Z|(?<=[0-9])(?=[+-][0-9]{2}:[0-9]{2}$))(?:([+-])([0-9]{2}):?([0-9]{2}))?)");
     const auto match = take(text, zone);
     if (!match.hasMatch())
         return std::nullopt;
@@ -157,7 +157,8 @@ QDateTime parseDate(const QString& text, Qt::TimeSpec spec)
     const QDate day = readDay(rest);
     if (!day.isValid() || !time.isValid())
         return {};
-    return offset ? QDateTime(day, time, Qt::OffsetFromUTC, *offset) : QDateTime(day, time, spec);
+    return offset ? QDateTime(day, time, Qt::OffsetFromUTC, *offset)
+                  : dateWithFields(day, time, spec);
 }
 
 QDateTime parseDateByPattern(const QString& text, const QString& pattern)
@@ -176,7 +177,7 @@ QDateTime parseDateByPattern(const QString& text, const QString& pattern)
                 ++position;
         }
         QString& digits = fields[letter];
-        const qsizetype width = letter == 'Y' ? 4 : 2;
+        const qsizetype width = letter == 'Y' && end - start > 2 ? 4 : 2;
         while (position < text.size() && text[position].isDigit() && digits.size() < width)
             digits += text[position++];
     }
@@ -185,6 +186,14 @@ QDateTime parseDateByPattern(const QString& text, const QString& pattern)
     if (fields['Y'].isEmpty() || isDigitLeft)
         return {};
     return QDate(fullYear(fields['Y']), fields['M'].toInt(), fields['D'].toInt()).startOfDay();
+}
+
+QDateTime dateWithFields(QDate day, QTime time, Qt::TimeSpec spec)
+{
+    const QDateTime date(day, time, spec);
+    if (date.isValid() || !day.isValid())
+        return date;
+    return {day, time, Qt::OffsetFromUTC, QDateTime(day.addDays(-1), time, spec).offsetFromUtc()};
 }
 
 QDateTime dateFromFields(int year, int month, int day, int hours, int minutes, int seconds,
@@ -202,12 +211,8 @@ QDateTime dateFromFields(int year, int month, int day, int hours, int minutes, i
     if (!fields.isValid())
         return {};
 
-    const QDateTime date(fields.date(), fields.time(), spec);
-    if (date.isValid())
-        return date;
     // A local time that daylight saving skips rolls over like any other field.
-    const QDateTime dayBefore(fields.date().addDays(-1), fields.time(), spec);
-    return dayBefore.addMSecs(MILLISECONDS_PER_DAY);
+    return dateWithFields(fields.date(), fields.time(), spec).toTimeSpec(spec);
 }
 
 } // namespace platform

@@ -26,6 +26,10 @@ QDateTime parseDate(const QString& text, Qt::TimeSpec spec = Qt::LocalTime);
 /// Reads the digits of a day, month and year by a pattern such as "MM/DD/YYYY", as local midnight.
 QDateTime parseDateByPattern(const QString& text, const QString& pattern);
 
+/// The date with exactly these fields. A local time that daylight saving skips gets the fixed
+/// offset from before the change.
+QDateTime dateWithFields(QDate day, QTime time, Qt::TimeSpec spec = Qt::LocalTime);
+
 /// A date from fields that may be out of range and then roll over. Months count from 0.
 QDateTime dateFromFields(int year, int month, int day, int hours = 0, int minutes = 0,
                          int seconds = 0, int milliseconds = 0, Qt::TimeSpec spec = Qt::LocalTime);
