@@ -1,0 +1,169 @@
+#include "kit/helper/MustacheScriptum.h"
+
+#include "kit/vo/NameValuePairVO.h"
+#include "tests/support/ErrorOf.h"
+#include "tests/support/TestRegistry.h"
+
+using namespace kit;
+using namespace kit::mustache;
+using Texts = QMap<QString, QString>;
+
+namespace {
+
+/// A value that hands a section to `body`.
+QVariant lambda(const Callable& body)
+{
+    return QVariant::fromValue<Callable>([body](const Call&) { return QVariant::fromValue(body); });
+}
+
+QVariantMap view()
+{
+    return {
+        {"title", "T"},
+        {"html", "<a href='/'>&\""},
+        {"yes", true},
+        {"no", "false"},
+        {"zero", 0},
+        {"empty", QVariantList()},
+        {"words", QStringList{"a", "b"}},
+        {"rows",
+         QVariantList{QVariantMap(), QVariantMap{{"title", ""}}, QVariantMap{{"title", 2.5}}}},
+        {"pair", QVariant::fromValue(NameValuePairVO("n", QVariantMap{{"deep", 1}}))},
+        {"inner", QVariantMap{{"pair", QVariantMap()}}},
+        {"computed", QVariant::fromValue<Callable>([](const Call& call) {
+             return call.view.toMap()["title"];
+         })},
+        {"wrap", lambda([](const Call& call) { return '<' + call.text + call.render(call.text); })},
+        {"forever",
+         lambda([](const Call& call) { return call.render("{{#forever}}{{/forever}}"); })},
+    };
+}
+
+} // namespace
+
+class MustacheScriptumTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void renders_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("no tag") << "a\n \n{ b }\n"
+                                << "a\n \n{ b }\n";
+        QTest::newRow("escaped") << "{{ html }}"
+                                 << "&lt;a href=&#39;&#x2F;&#39;&gt;&amp;&quot;";
+        QTest::newRow("unescaped") << "${{{ html }}}{{& html}}"
+                                   << "$<a href='/'>&\"<a href='/'>&\"";
+        QTest::newRow("plain values") << "{{absent}}{{zero}}{{yes}}"
+                                      << "0true";
+        QTest::newRow("false") << "{{#no}}a{{/no}}{{#zero}}b{{/zero}}{{#empty}}c{{/empty}}"
+                               << "";
+        QTest::newRow("inverted") << "{{^no}}a{{/no}}{{^empty}}b{{/empty}}{{^yes}}c{{/yes}}"
+                                  << "ab";
+        QTest::newRow("outer views") << "{{#rows}}[{{title}}]{{/rows}}"
+                                     << "[T][][2.5]";
+        QTest::newRow("text is not pushed") << "{{#words}}{{#title}}{{.}}{{/title}}{{/words}}"
+                                            << "ab";
+        QTest::newRow("record") << "{{#pair}}{{name}}{{title}}{{/pair}}"
+                                << "nT";
+        QTest::newRow("dotted") << "{{pair.value.deep}}{{words.1}}{{words.length}}{{zero.x}}{{a.b}}"
+                                << "1b20";
+        QTest::newRow("dotted, whole") << "{{#inner}}{{pair.name}}{{/inner}}"
+                                       << "n";
+        QTest::newRow("callable") << "{{computed}}{{#rows}}{{computed}}{{/rows}}"
+                                  << "T2.5";
+        QTest::newRow("lambda") << "{{#pair}}{{#wrap}}{{name}}{{/wrap}}{{/pair}}"
+                                << "<{{name}}n";
+        QTest::newRow("standalone") << " {{#yes}}\r\nline\n\t{{/yes}} {{! c }}\n"
+                                    << "line\n";
+        QTest::newRow("not standalone") << " {{absent}}\n {{! last }} "
+                                        << " \n  ";
+        QTest::newRow("partials") << "{{#words}}{{> item}}{{/words}}{{>absent}}"
+                                  << "aT,bT,";
+        QTest::newRow("delimiters") << "{{= <% %> =}}{{title}}<%title%><%{title}%>"
+                                    << "{{title}}TT";
+    }
+
+    void renders()
+    {
+        QFETCH(QString, text);
+        QTEST(MustacheScriptum().render(text, view(), Texts{{"item", "{{.}}{{title}},"}}),
+              "output");
+    }
+
+    void reportsFaults_data()
+    {
+        const QString tooDeep = "Sections, partials or lambdas nest too deeply";
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("left open") << "{{#a}}"
+                                   << "Unclosed section \"a\" at 6";
+        QTest::newRow("other closed") << "{{#a}}{{/b}}"
+                                      << "Unclosed section \"a\" at 6";
+        QTest::newRow("unopened") << "x{{/a}}"
+                                  << "Unopened section \"a\" at 1";
+        QTest::newRow("unclosed tag") << "{{a"
+                                      << "Unclosed tag at 3";
+        QTest::newRow("triple, closed by two") << "{{{a}} "
+                                               << "Unclosed tag at 7";
+        QTest::newRow("three delimiters") << "{{=a b c=}}"
+                                          << "Invalid tags at 0: a, b, c";
+        QTest::newRow("no such member")
+            << "{{pair.age}}"
+            << "Error in mustache template - there is no \"age\" along \"pair.age\".";
+        QTest::newRow("endless partial") << "{{>self}}" << tooDeep;
+        QTest::newRow("endless lambda") << "{{#forever}}{{/forever}}" << tooDeep;
+        QTest::newRow("endless sections")
+            << QString("{{#a}}").repeated(50'000) << "Sections nest too deeply at 1530";
+    }
+
+    void reportsFaults()
+    {
+        QFETCH(QString, text);
+        MustacheScriptum engine;
+        QTEST(support::errorOf([&] {
+                  engine.render(text, view(), Texts{{"self", "{{>self}}"}});
+              }),
+              "error");
+        QCOMPARE(engine.compile("[title]", Tags("[", "]"))(view()), "T");
+    }
+
+    void delimitersOutlastTheirTemplate()
+    {
+        MustacheScriptum engine;
+        QCOMPARE(engine.render("{{title}}{{=| |=}}", view()), "T");
+        QCOMPARE(engine.render("{{title}}|title|", view()), "{{title}}T");
+        QCOMPARE(engine.render("{{title}}{{=| |=}}", view()), "T");
+
+        QCOMPARE(support::errorOf([&] { engine.compile("a", Tags("one")); }), "Invalid tags: one");
+        QCOMPARE(support::errorOf([&] { engine.render("b", {}); }), "Invalid tags: one");
+    }
+
+    void loaderOutlastsItsRenderAndIsAskedOncePerName()
+    {
+        QStringList asked;
+        MustacheScriptum engine;
+        engine.render("", {}, PartialLoader([&](const QString& name) {
+                          asked.append(name);
+                          return name.toUpper();
+                      }));
+
+        QCOMPARE(engine.render("{{>a}}{{>b}}{{>a}}", {}), "ABA");
+        engine.clearCache();
+        QCOMPARE(engine.render("{{>a}}", {}), "A");
+        QCOMPARE(asked, QStringList({"a", "b", "a"}));
+    }
+
+    void tokensCarryTheirPositions()
+    {
+        const Tokens tokens = MustacheScriptum().compile("a\nb{{#s}}c{{/s}}").tokens();
+        QCOMPARE(tokens.size(), 2);
+        QCOMPARE(tokens[0].value, "a\nb");
+        QCOMPARE(QList({tokens[0].end, tokens[1].start, tokens[1].end, tokens[1].closingPosition}),
+                 QList<qsizetype>({3, 3, 9, 10}));
+    }
+};
+
+OSTREL_TEST(MustacheScriptumTest)
+#include "MustacheScriptumTest.moc"
