@@ -105,8 +105,9 @@ QVariant ObjectUtils::getProperty(qsizetype position, qsizetype count, const QVa
 {
     const qsizetype next = position + 1;
     const QVariant found = getObjectReference(object, segments.value(next).toString());
-    const bool isEnd = next + 1 >= count || platform::isNone(found);
-    return isEnd ? found : getProperty(next, count, found, segments);
+    if (platform::isNone(found))
+        return {};
+    return next + 1 >= count ? found : getProperty(next, count, found, segments);
 }
 
 bool ObjectUtils::setProperty(qsizetype position, qsizetype count, QVariant& object,
