@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/device/Badge.h"
 #include "platform/device/Clock.h"
+#include "platform/device/ScreenReader.h"
 #include "platform/device/Storage.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/net/Analytics.h"
@@ -34,6 +35,7 @@ Devices Devices::real(const Settings& settings, const QString& storageDirectory)
         .badge = std::make_shared<LauncherBadge>(QGuiApplication::desktopFileName()),
         .analytics = std::make_shared<HttpAnalytics>(settings, http),
         .urlOpener = std::make_shared<DesktopUrlOpener>(),
+        .screenReader = std::make_shared<AccessibleScreenReader>(),
     };
 }
 

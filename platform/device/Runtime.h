@@ -14,6 +14,7 @@ class Badge;
 class Clock;
 class HttpClient;
 class PushService;
+class ScreenReader;
 class Storage;
 class UrlOpener;
 class WebStage;
@@ -29,6 +30,7 @@ struct Devices {
     std::shared_ptr<Badge> badge;
     std::shared_ptr<Analytics> analytics;
     std::shared_ptr<UrlOpener> urlOpener;
+    std::shared_ptr<ScreenReader> screenReader;
 
     /// The devices of this machine. Throws an Error when a setting names a file that is unusable.
     static Devices real(const Settings& settings, const QString& storageDirectory);
@@ -51,6 +53,7 @@ public:
     Badge& badge() const { return *m_devices.badge; }
     Analytics& analytics() const { return *m_devices.analytics; }
     UrlOpener& urlOpener() const { return *m_devices.urlOpener; }
+    ScreenReader& screenReader() const { return *m_devices.screenReader; }
 
     ResourceManager& resources() { return m_resources; }
     BusyCursor& busyCursor() { return m_busyCursor; }

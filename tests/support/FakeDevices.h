@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/device/Badge.h"
+#include "platform/device/ScreenReader.h"
 #include "platform/device/Storage.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/net/Analytics.h"
@@ -79,6 +80,15 @@ public:
 
 protected:
     bool launch(const QUrl& url) override;
+};
+
+class RecordingScreenReader final : public platform::ScreenReader {
+public:
+    bool isActive() const override { return active; }
+    void announce(QObject*, const QString& text) override { spoken.append(text); }
+
+    bool active = false;
+    QStringList spoken;
 };
 
 } // namespace support

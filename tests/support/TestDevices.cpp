@@ -27,8 +27,8 @@ void TestDevices::restart(const Settings& settings)
 {
     m_runtime.reset();
 
-    Devices devices{settings, DeviceFacts::detect(), clock, storage, http, push, badge, analytics,
-                    urlOpener};
+    Devices devices{settings,  DeviceFacts::detect(), clock, storage, http, push, badge, analytics,
+                    urlOpener, screenReader};
     if (m_reach == Reach::Loopback) {
         const auto network = std::make_shared<Network>(settings.text("tls/extraCaFile"));
         devices.http = std::make_shared<NetworkHttpClient>(network, clock);

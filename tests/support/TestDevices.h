@@ -32,6 +32,8 @@ public:
     const std::shared_ptr<RecordingBadge> badge = std::make_shared<RecordingBadge>();
     const std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     const std::shared_ptr<RecordingUrlOpener> urlOpener = std::make_shared<RecordingUrlOpener>();
+    const std::shared_ptr<RecordingScreenReader> screenReader =
+        std::make_shared<RecordingScreenReader>();
 
 private:
     Reach m_reach;
