@@ -50,6 +50,7 @@ QtObject {
     readonly property int measure: 720
 
     readonly property real disabledOpacity: 0.5
+    readonly property real glowOpacity: 0.18
     readonly property int fadeDuration: 150
 
     readonly property font headline: inter(24, Font.DemiBold)

@@ -1,0 +1,84 @@
+#include "kit/accessibility/AccessibilityUtils.h"
+
+#include "platform/event/EventDispatcher.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/Workbench.h"
+
+#include <QTest>
+
+using namespace kit;
+using namespace std::chrono_literals;
+
+class AccessibilityUtilsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void doesNothingWithoutAScreenReader()
+    {
+        support::Workbench bench;
+        auto& label = bench.place("Label { text: 'Hello' }");
+        AccessibilityUtils::say("One");
+        AccessibilityUtils::sayQueue("Two");
+        AccessibilityUtils::screenRead(&label);
+        AccessibilityUtils::read(&label);
+
+        QVERIFY(bench.devices.screenReader->spoken.isEmpty());
+        QVERIFY(!AccessibilityProperties::of(&bench.application));
+        QVERIFY(!AccessibilityProperties::of(&label));
+    }
+
+    void speaksWhatWasQueuedOnce()
+    {
+        support::Workbench bench;
+        bench.devices.screenReader->active = true;
+        int raised = 0;
+        platform::addEventListener(&bench.application, "AccessibilityQueued", this,
+                                   [&] { ++raised; });
+
+        AccessibilityUtils::queue("One");
+        AccessibilityUtils::queue("Two", true);
+        QCOMPARE(raised, 1);
+        QVERIFY(bench.devices.screenReader->spoken.isEmpty());
+
+        AccessibilityUtils::sayQueue("Three");
+        bench.driver.wait(100ms);
+        QVERIFY(AccessibilityProperties::of(&bench.application) == AccessibilityProperties());
+        AccessibilityUtils::sayQueue("Four");
+        QCOMPARE(bench.devices.screenReader->spoken, QStringList({"One. Two. Three. ", "Four. "}));
+    }
+
+    void composesAScriptOfWhatIsVisible()
+    {
+        support::Workbench bench;
+        bench.devices.screenReader->active = true;
+        auto& screen = bench.place(R"(Item {
+            Label { text: "Plan" }
+            Label { text: "Hidden"; visible: false }
+            Item {
+                Label { text: "More"; property bool buttonMode: true }
+                ButtonBase { label: "Save" }
+                ButtonBase { objectName: "named"; label: "Go" }
+            }
+            Item { property real value: 2.5; Accessible.role: Accessible.Slider }
+            Item { property real value: NaN; Accessible.role: Accessible.SpinBox }
+            Pressable { text: "Yes"; Accessible.role: Accessible.RadioButton; Accessible.checked: true }
+        })");
+        auto* named = screen.findChild<QQuickItem*>("named");
+        AccessibilityUtils::setCustomAccesibility("Next", "Opens step two").attachTo(named);
+
+        QCOMPARE(AccessibilityUtils::appendScreenReaderScript(&screen, "Start. "),
+                 "Start. Plan. Clickable link. More. Button. Save. "
+                 "Button. Next. Opens step two. Go. Slider. 2.5. Numeric stepper input. "
+                 "Radio button. Yes selected. ");
+
+        named->setVisible(false);
+        AccessibilityUtils::read(named);
+        QCOMPARE(bench.devices.screenReader->spoken, {"Button. Next. Opens step two. Go. "});
+        QVERIFY(AccessibilityProperties::of(named)->forceSimple);
+        AccessibilityUtils::resetAccessibilityToOriginal(named);
+        QVERIFY(!AccessibilityProperties::of(named)->forceSimple);
+    }
+};
+
+OSTREL_TEST(AccessibilityUtilsTest)
+#include "AccessibilityUtilsTest.moc"
