@@ -61,7 +61,7 @@ private slots:
             }
             Item { property real value: 2.5; Accessible.role: Accessible.Slider }
             Item { property real value: NaN; Accessible.role: Accessible.SpinBox }
-            Pressable { text: "Yes"; Accessible.role: Accessible.RadioButton; Accessible.checked: true }
+            Item { Accessible.name: "Yes"; Accessible.role: Accessible.RadioButton; Accessible.checked: true }
         })");
         auto* named = screen.findChild<QQuickItem*>("named");
         AccessibilityUtils::setCustomAccesibility("Next", "Opens step two").attachTo(named);
