@@ -15,10 +15,6 @@ class Application : public platform::SkinnableComponent {
     Q_PROPERTY(int applicationDPI READ applicationDPI CONSTANT)
 
 public:
-    /// Events raised on the application when its window gains and loses the user's attention.
-    static constexpr auto FOCUS_IN = "focusIn";
-    static constexpr auto FOCUS_OUT = "focusOut";
-
     explicit Application(ViewClass firstView = {});
 
     /// Both exist once the stage shows the application.

@@ -31,7 +31,12 @@ SkinnableComponent::SkinnableComponent(QQuickItem* parent)
 
 SkinnableComponent::~SkinnableComponent()
 {
-    // The subclass is gone already, so nothing that the dying skin signals may reach it.
+    destroySkin();
+}
+
+void SkinnableComponent::destroySkin()
+{
+    // The subclass is gone or going, so nothing that the dying skin signals may reach it.
     disconnect(this, nullptr, this, nullptr);
     for (const Part& part : m_parts) {
         if (part.instance) {

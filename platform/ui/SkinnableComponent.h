@@ -59,6 +59,8 @@ protected:
 
     virtual void attachSkin();
     virtual void detachSkin();
+    /// For a destructor that needs the skin gone before the members. It calls no hook.
+    void destroySkin();
     /// A skin need not declare the states in which it changes nothing.
     virtual QString getCurrentSkinState();
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/event/EventDispatcher.h"
+#include "platform/event/FocusEvent.h"
 #include "platform/ui/AccessibleScope.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/IconProvider.h"
@@ -36,7 +37,7 @@ Stage::Stage(const QSize& size)
     m_window.installEventFilter(this);
     m_wasPortrait = isPortrait();
     connect(&m_window, &QWindow::activeChanged, this, [this] {
-        const auto type = m_window.isActive() ? Application::FOCUS_IN : Application::FOCUS_OUT;
+        const auto type = m_window.isActive() ? FocusEvent::FOCUS_IN : FocusEvent::FOCUS_OUT;
         if (m_application)
             dispatchEvent(m_application, Event(type, true));
     });
