@@ -27,14 +27,19 @@ function(ostrel_glob result extensions folders)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${listing}")
 endfunction()
 
-# ostrel_add_library(<target> FOLDERS <folder>... [FILES <file>...] [LINKS <target>...])
+# ostrel_add_library(<target> [FOLDERS <folder>... [EXCEPT <file>...]] [FILES <file>...]
+#                    [LINKS <target>...])
 #
 # Headers are included by their path from the project's root, but the root is no include directory:
 # each layer exports a directory that holds only a link to itself. Including a header of a layer
 # that the target does not link therefore fails to compile.
 function(ostrel_add_library target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;FILES;LINKS")
-    ostrel_glob(sources "h;cpp" "${arg_FOLDERS}")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;EXCEPT;FILES;LINKS")
+    set(sources "")
+    if(arg_FOLDERS)
+        ostrel_glob(sources "h;cpp" "${arg_FOLDERS}")
+        list(REMOVE_ITEM sources ${arg_EXCEPT})
+    endif()
     add_library(${target} STATIC ${sources} ${arg_FILES})
     target_link_libraries(${target} PUBLIC ${arg_LINKS} PRIVATE Qt6::Quick)
     target_precompile_headers(${target} REUSE_FROM precompiled)

@@ -16,7 +16,6 @@ namespace {
 constexpr auto FRAME = 16ms;
 constexpr auto SETTLING_STEP = 50ms;
 constexpr auto SETTLING_TIME = 800ms;
-constexpr int NETWORK_PATIENCE_MS = 20'000;
 constexpr int DRAG_STEPS = 12;
 constexpr int MOST_TAB_STOPS = 100;
 
@@ -78,8 +77,13 @@ QPoint partWay(const QPointF& from, const QPointF& to, int step)
 } // namespace
 
 Driver::Driver(QQuickWindow& window, ManualClock& clock)
-    : m_window(window)
+    : m_window(&window)
     , m_clock(clock)
+{
+}
+
+Driver::Driver(ManualClock& clock)
+    : m_clock(clock)
 {
 }
 
@@ -88,7 +92,7 @@ void Driver::frame()
     constexpr int ROUNDS = 3;
     for (int round = 0; round < ROUNDS; ++round) {
         runDeferredCalls();
-        polishTree(*m_window.contentItem());
+        polishTree(*m_window->contentItem());
     }
     QCoreApplication::processEvents();
 }
@@ -173,7 +177,7 @@ QAccessible::State Driver::state(const QString& name) const
 
 QString Driver::focused() const
 {
-    return nameOf(QAccessible::queryAccessibleInterface(m_window.activeFocusItem()));
+    return nameOf(QAccessible::queryAccessibleInterface(m_window->activeFocusItem()));
 }
 
 void Driver::tap(const QString& name, Where where)
@@ -196,30 +200,30 @@ void Driver::tap(const QString& name, Where where)
 
 void Driver::tapAt(const QPointF& scenePosition)
 {
-    QTest::mouseClick(&m_window, Qt::LeftButton, {}, scenePosition.toPoint());
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, scenePosition.toPoint());
     frame();
 }
 
 void Driver::drag(const QPointF& from, const QPointF& to)
 {
-    QTest::mousePress(&m_window, Qt::LeftButton, {}, from.toPoint());
+    QTest::mousePress(m_window, Qt::LeftButton, {}, from.toPoint());
     for (int step = 1; step <= DRAG_STEPS; ++step) {
-        QTest::mouseMove(&m_window, partWay(from, to, step), int(FRAME.count()));
+        QTest::mouseMove(m_window, partWay(from, to, step), int(FRAME.count()));
         wait(FRAME);
     }
-    QTest::mouseRelease(&m_window, Qt::LeftButton, {}, to.toPoint());
+    QTest::mouseRelease(m_window, Qt::LeftButton, {}, to.toPoint());
     settle();
 }
 
 void Driver::dragByFinger(const QPointF& from, const QPointF& to)
 {
     static const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
-    QTest::touchEvent(&m_window, screen.get()).press(0, from.toPoint());
+    QTest::touchEvent(m_window, screen.get()).press(0, from.toPoint());
     for (int step = 1; step <= DRAG_STEPS; ++step) {
-        QTest::touchEvent(&m_window, screen.get()).move(0, partWay(from, to, step));
+        QTest::touchEvent(m_window, screen.get()).move(0, partWay(from, to, step));
         wait(FRAME);
     }
-    QTest::touchEvent(&m_window, screen.get()).release(0, to.toPoint());
+    QTest::touchEvent(m_window, screen.get()).release(0, to.toPoint());
     settle();
 }
 
@@ -232,14 +236,14 @@ void Driver::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 void Driver::strike(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     if (!QTest::currentTestFailed())
-        QTest::keyClick(&m_window, key, modifiers);
+        QTest::keyClick(m_window, key, modifiers);
     frame();
 }
 
 void Driver::type(const QString& text)
 {
     for (const QChar character : text) {
-        QTest::keyClick(&m_window, character.toLatin1());
+        QTest::keyClick(m_window, character.toLatin1());
         frame();
     }
     settle();
@@ -255,13 +259,13 @@ void Driver::tabTo(const QString& name, Where where)
 
 void Driver::resize(const QSize& size)
 {
-    m_window.resize(size);
+    m_window->resize(size);
     settle();
 }
 
 void Driver::turn()
 {
-    resize(m_window.size().transposed());
+    resize(m_window->size().transposed());
 }
 
 QPointF Driver::centerOf(const QQuickItem& item)
@@ -275,11 +279,11 @@ void Driver::screenshot(const QString& name)
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return;
 
-    const QSize before = m_window.size();
+    const QSize before = m_window->size();
     for (const auto& [label, size] :
          {std::pair{"portrait", PORTRAIT}, {"landscape", LANDSCAPE}, {"phone", PHONE}}) {
         resize(size);
-        m_window.grabWindow().save(QString("%1/%2-%3.png").arg(folder, name, label));
+        m_window->grabWindow().save(QString("%1/%2-%3.png").arg(folder, name, label));
     }
     resize(before);
 }
@@ -287,7 +291,7 @@ void Driver::screenshot(const QString& name)
 QList<QAccessibleInterface*> Driver::offered() const
 {
     QList<QAccessibleInterface*> found;
-    collect(*m_window.accessibleRoot(), found);
+    collect(*m_window->accessibleRoot(), found);
     return found;
 }
 

@@ -74,11 +74,18 @@ public:
     /// Where OSTREL_SCREENSHOTS names a folder, saves the screen there at each of the three sizes.
     void screenshot(const QString& name);
 
+protected:
+    static constexpr int NETWORK_PATIENCE_MS = 20'000;
+
+    /// For a driver whose window comes later, and may be replaced.
+    explicit Driver(ManualClock& clock);
+    void setWindow(QQuickWindow& window) { m_window = &window; }
+
 private:
     QList<QAccessibleInterface*> offered() const;
     void fail(const QString& message, Where where) const;
 
-    QQuickWindow& m_window;
+    QQuickWindow* m_window = nullptr;
     ManualClock& m_clock;
     ManualAnimations m_animations;
 };
