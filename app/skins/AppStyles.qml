@@ -1,4 +1,5 @@
 import QtQuick
+import Ostrel.App
 import Ostrel.Platform
 
 StyleSheet {
@@ -6,9 +7,133 @@ StyleSheet {
         return Qt.resolvedUrl(path);
     }
 
+    function tab(icon, selectedIcon) {
+        return { icon: icon, selectedIcon: selectedIcon };
+    }
+
+    inheriting: ["mobileApplicationWidth", "mobileApplicationHeight"]
+
     rules: ({
+        "global": {
+            isSelectedTrueColor: Theme.selected,
+            isSelectedFalseColor: Theme.card
+        },
+
         // Text inputs
 
-        // The shell
+        // Buttons
+        "Button": {
+            skinClass: file("compskins/MobileButtonSkin.qml"),
+            upImage: file("artwork/MobileButtonUpVectil.qml"),
+            downImage: file("artwork/MobileButtonDownVectil.qml"),
+            upFontColor: Theme.inkOnAccent,
+            downFontColor: Theme.inkOnAccent,
+            mobileBackgroundColorUp: Theme.neutral
+        },
+        ".danger": { mobileBorderColorUp: Theme.accent, mobileBackgroundColorUp: Theme.danger },
+        ".secondary": {
+            upImage: file("artwork/Button_up.qml"),
+            downImage: file("artwork/Button_down.qml"),
+            upFontColor: Theme.accent,
+            downFontColor: Theme.accentPressed
+        },
+        ".quiet": {
+            upImage: file("artwork/MobileButtonNoBGVectil.qml"),
+            downImage: file("artwork/MobileButtonDownVectilWhiteBG.qml"),
+            upFontColor: Theme.accent,
+            downFontColor: Theme.accentPressed
+        },
+
+        // The action bar
+        ".barButton": {
+            skinClass: file("compskins/MobileButtonSkinImageOnly.qml"),
+            upImage: "",
+            downImage: file("artwork/barHighlight.svg"),
+            upFontColor: Theme.inkOnChrome,
+            downFontColor: Theme.inkOnChrome,
+            focusColor: Theme.accentOnChrome
+        },
+        ".back": { upIconImage: Icons.back },
+        ".information": { upIconImage: Icons.information },
+        "ActionBar": { skinClass: file("compskins/ActionBarSkin1.qml") },
+        "ViewBridge": {
+            actionBarChromeColor: Theme.chrome,
+            actionBarSkinClass: file("compskins/ActionBarSkin1.qml"),
+            applicationLRMargin: Theme.section,
+            applicationTBMargin: Theme.section
+        },
+
+        // The tab bar
+        "NavigationView": {
+            skinClass: file("viewskins/NavigationViewSkin.qml"),
+            navigatorViewHeight: Theme.tabBarHeight,
+            navigatorTab1Style: "homeTab",
+            navigatorTab2Style: "guideTab",
+            navigatorTab3Style: "providersTab",
+            navigatorTab4Style: "helpTab"
+        },
+        "ButtonBar": { skinClass: file("compskins/ButtonBarSkin.qml") },
+        "MobileButtonBarButton": {
+            skinClass: file("compskins/NavigatorTabButtonBarButtonSkin.qml"),
+            cornerRadius: Theme.controlRadius,
+            color: Theme.inkOnChrome,
+            selectedColor: Theme.accentOnChrome
+        },
+        ".homeTab": tab(Icons.home, Icons.homeSelected),
+        ".guideTab": tab(Icons.guide, Icons.guideSelected),
+        ".providersTab": tab(Icons.providers, Icons.providersSelected),
+        ".helpTab": tab(Icons.help, Icons.helpSelected),
+
+        // Pop-ups
+        "MobileAlert": { skinClass: file("compskins/MobileAlertSkin.qml") },
+        ".helpAlert": {
+            skinClass: file("compskins/HelpMobileAlertSkin.qml"),
+            backgroundColor: Theme.card,
+            backgroundAlpha: 1
+        },
+        "ProgressPopUp": {
+            skinClass: file("compskins/ProgressPopUpSkin.qml"),
+            backgroundColor: Theme.card,
+            backgroundAlpha: 1
+        },
+
+        // Home
+        "HomeViewBridge": {
+            skinClass: file("viewskins/HomeViewBridgeSkin.qml"),
+            actionBarChromeColorHome: Theme.chrome,
+            actionBarSkinClassHome: file("compskins/ActionBarSkin1.qml"),
+            actionBarChromeColorRegistration: Theme.chrome,
+            actionBarSkinClassRegistration: file("compskins/ActionBarSkin2.qml"),
+            actionBarChromeColorRegsConfirm: Theme.chrome,
+            actionBarSkinClassRegsConfirm: file("compskins/ActionBarSkin3.qml"),
+            actionBarChromeColorMarket: Theme.chrome,
+            actionBarSkinClassMarket: file("compskins/ActionBarSkin4.qml")
+        },
+        "HomeView": { skinClass: file("viewskins/HomeViewSkin.qml") },
+
+        // Registration
+
+        // A message
+        "MessageViewBridge": { skinClass: file("viewskins/MessageViewBridgeSkin.qml") },
+        "MessageView": { skinClass: file("viewskins/MessageViewSkin.qml") },
+
+        // The decision tree
+        "UseOstrelVelderViewBridge": { skinClass: file("viewskins/UseOstrelVelderViewBridgeSkin.qml") },
+        "UseOstrelVelderView": { skinClass: file("viewskins/UseOstrelVelderViewSkin.qml") },
+
+        // Benefit providers
+        "BenefitProvidersViewBridge": { skinClass: file("viewskins/BenefitProvidersViewBridgeSkin.qml") },
+        "BenefitProvidersView": { skinClass: file("viewskins/BenefitProvidersViewSkin.qml") },
+        "BenefitProvidersDetailViewBridge": {
+            skinClass: file("viewskins/BenefitProvidersDetailViewBridgeSkin.qml")
+        },
+        "BenefitProvidersDetailView": { skinClass: file("viewskins/BenefitProvidersDetailViewSkin.qml") },
+
+        // Help
+        "HelpViewBridge": { skinClass: file("viewskins/HelpViewBridgeSkin.qml") },
+        "HelpView": { skinClass: file("viewskins/HelpViewSkin.qml") },
+        "HelpList": { skinClass: file("compskins/HelpListSkin.qml") },
+        "HelpDetailsViewBridge": { skinClass: file("viewskins/HelpDetailsViewBridgeSkin.qml") },
+        "HelpDetailsView": { skinClass: file("viewskins/HelpDetailsViewSkin.qml") }
     })
 }

@@ -4,6 +4,8 @@
 #include "platform/core/Error.h"
 #include "platform/ui/Stage.h"
 
+#include <cmath>
+
 namespace platform {
 
 ButtonBarButton::ButtonBarButton(QQuickItem* parent)
@@ -55,6 +57,13 @@ void ButtonBar::commitProperties()
     applyItems();
 }
 
+void ButtonBar::updateDisplayList(const QSizeF&)
+{
+    for (ButtonBarButton* button : std::as_const(m_buttons))
+        button->setSize(
+            {std::floor(m_dataGroup->width() / m_buttons.size()), m_dataGroup->height()});
+}
+
 void ButtonBar::detachSkin()
 {
     m_buttons.clear();
@@ -74,6 +83,7 @@ void ButtonBar::applyItems()
     for (int index = 0; index < count(); ++index)
         m_buttons.append(makeButton(index));
     showSelection();
+    updateDisplayList(size());
 }
 
 ButtonBarButton* ButtonBar::makeButton(int index)

@@ -23,7 +23,8 @@ private:
     QVariant m_item;
 };
 
-/// A row of buttons, one for each item, of which a click selects one. The skin gives the row
+/// A row of equally wide buttons, one for each item, of which a click selects one. The skin gives
+/// the row
 /// (`dataGroup`) and the factories of its first, middle and last buttons.
 class ButtonBar : public platform::SkinnableComponent {
     Q_OBJECT
@@ -49,6 +50,7 @@ signals:
 
 protected:
     void commitProperties() override;
+    void updateDisplayList(const QSizeF& size) override;
     void detachSkin() override;
 
 private:

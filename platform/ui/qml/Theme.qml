@@ -44,6 +44,7 @@ QtObject {
     readonly property int iconSize: 24
     readonly property int target: 48
     readonly property int row: 56
+    readonly property int buttonWidth: 144
     readonly property int actionBarHeight: 56
     readonly property int tabBarHeight: 64
     /// The widest that a column of text grows.

@@ -1,0 +1,4 @@
+import QtQuick
+import Ostrel.App
+
+EdgedActionBarSkin { artwork: 2 }

@@ -1,0 +1,13 @@
+import QtQuick
+import Ostrel.App
+import Ostrel.Platform
+
+AlertSkin {
+    minimumWidth: 500
+    maximumWidth: 600
+
+    Card {
+        anchors.fill: parent
+        radius: Theme.padding
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Ostrel.App
+
+ScreenSkin {
+    required property BenefitProvidersView hostComponent
+
+    navigationView.index: 2
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Ostrel.App
+import Ostrel.Platform
+
+ScreenSkin {
+    required property HelpDetailsView hostComponent
+
+    navigationView.index: 6
+
+    CardPage {
+        anchors.fill: parent
+
+        Heading {
+            id: lblTitle
+
+            width: parent.width
+        }
+
+        Divider { id: rectTitleLine }
+
+        Label {
+            id: lblContent
+
+            width: parent.width
+        }
+    }
+}

@@ -1,0 +1,45 @@
+#include "app/view/ScreenMediators.h"
+
+#include "app/view/BenefitProvidersDetailMediator.h"
+#include "app/view/BenefitProvidersMediator.h"
+#include "app/view/HelpDetailsMediator.h"
+#include "app/view/HelpMediator.h"
+#include "app/view/HomeMediator.h"
+#include "app/view/MessageMediator.h"
+#include "app/view/NavigationMediator.h"
+#include "app/view/UseOstrelVelderMediator.h"
+
+namespace app {
+
+namespace {
+
+using Factory = std::unique_ptr<platform::Mediator> (*)(QObject*);
+
+template <typename M>
+std::pair<QString, Factory> entry()
+{
+    return {M::NAME, [](QObject* view) -> std::unique_ptr<platform::Mediator> {
+                auto* typed = qobject_cast<typename M::ViewType*>(view);
+                return typed ? std::make_unique<M>(*typed) : nullptr;
+            }};
+}
+
+} // namespace
+
+std::unique_ptr<platform::Mediator> createScreenMediator(const QString& className, QObject* view)
+{
+    static const QHash<QString, Factory> factories{
+        entry<HomeMediator>(),
+        entry<HelpMediator>(),
+        entry<BenefitProvidersMediator>(),
+        entry<UseOstrelVelderMediator>(),
+        entry<MessageMediator>(),
+        entry<NavigationMediator>(),
+        entry<HelpDetailsMediator>(),
+        entry<BenefitProvidersDetailMediator>(),
+    };
+    const Factory factory = factories.value(className);
+    return factory ? factory(view) : nullptr;
+}
+
+} // namespace app
