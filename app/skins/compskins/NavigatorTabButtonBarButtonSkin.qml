@@ -47,7 +47,7 @@ ButtonSkin {
 
         anchors { top: icon.bottom; topMargin: Theme.stroke; left: parent.left; right: parent.right; margins: Theme.halfGap }
         horizontalAlignment: Text.AlignHCenter
-        lineHeight: 0.9
+        lineHeight: 0.85
         font: Theme.tab
         color: skin.ink
         text: skin.text

@@ -7,19 +7,35 @@ List {
     id: skin
 
     required property ListBase hostComponent
+    readonly property real position: contentY - originY + topMargin
+    property real requestedPosition
 
-    function scrollToPosition(position) {
-        forceLayout();
-        scrollKeys.scrollTo(originY - topMargin + position);
+    function holdPosition() {
+        if (settling.running)
+            scrollKeys.scrollTo(originY - topMargin + requestedPosition);
     }
 
     focus: true
     model: hostComponent.dataProvider
-    onContentYChanged: hostComponent.verticalScrollPosition = contentY - originY + topMargin
+    onPositionChanged: hostComponent.verticalScrollPosition = position
+    onContentHeightChanged: holdPosition()
+    onOriginYChanged: holdPosition()
+    onHeightChanged: holdPosition()
+    onMovementStarted: settling.stop()
+
+    // New rows find their heights over the first frames. The requested position is held meanwhile.
+    PauseAnimation {
+        id: settling
+
+        duration: Theme.fadeDuration
+    }
 
     Connections {
         function onScrollRequested(position) {
-            skin.scrollToPosition(position);
+            skin.forceLayout();
+            skin.requestedPosition = position;
+            settling.restart();
+            skin.holdPosition();
         }
 
         target: skin.hostComponent
