@@ -5,6 +5,8 @@ import Ostrel.Platform
 /// The base of every screen's skin: the content above the tab bar. No two screens may give their
 /// bars the same index, since it names the bar's mediator.
 Rectangle {
+    id: skin
+
     default property alias content: area.data
     readonly property alias contentGroup: area
     readonly property alias navigationView: bar
@@ -16,7 +18,8 @@ Rectangle {
     Item {
         id: area
 
-        anchors { fill: parent; bottomMargin: bar.visible ? bar.height : 0 }
+        // A covered screen's bar reads as hidden too, and its lists must not grow for that.
+        anchors { fill: parent; bottomMargin: bar.visible || !skin.visible ? bar.height : 0 }
     }
 
     NavigationView {
