@@ -1,6 +1,8 @@
 #include "platform/core/Binding.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/ListModel.h"
+#include "platform/core/Lists.h"
 
 #include <QMetaProperty>
 
@@ -58,7 +60,11 @@ void Binding::evaluate()
     for (const QString& name : std::as_const(m_chain)) {
         if (auto* link = value.value<QObject*>())
             watch(link, name);
-        value = readProperty(value, name);
+
+        bool isPosition = false;
+        const int position = name.toInt(&isPosition);
+        const auto items = isPosition ? listItems(value) : std::nullopt;
+        value = items ? items->value(position) : readProperty(value, name);
     }
 
     // The setter may destroy this binding, so it runs as a copy.
@@ -78,6 +84,12 @@ void Binding::watch(QObject* link, const QString& name)
     const QMetaProperty property = type->property(type->indexOfProperty(qUtf8Printable(name)));
     if (property.hasNotifySignal())
         m_watches.append(connect(link, property.notifySignal(), this, slot));
+
+    if (const auto* list = qobject_cast<ListModelBase*>(link)) {
+        m_watches << connect(list, &ListModelBase::modelReset, this, &Binding::evaluate)
+                  << connect(list, &ListModelBase::rowsInserted, this, &Binding::evaluate)
+                  << connect(list, &ListModelBase::rowsRemoved, this, &Binding::evaluate);
+    }
 }
 
 } // namespace platform

@@ -12,9 +12,10 @@ namespace platform {
 /// The property `name` of a QObject, a gadget or a map; invalid where there is none.
 QVariant readProperty(const QVariant& holder, const QString& name);
 
-/// A one-way binding over a chain of properties, such as {"person", "age"}. It delivers the value
-/// at once, and again whenever any link of the chain changes. A broken chain gives an invalid
-/// value. It lasts until it, its target or its source is destroyed.
+/// A one-way binding over a chain of properties, such as {"people", "1", "age"}, where a number is
+/// a position in a list. It delivers the value at once, and again whenever any link of the chain
+/// changes. A broken chain gives an invalid value. It lasts until it, its target or its source is
+/// destroyed.
 class Binding : public QObject {
     Q_OBJECT
 
