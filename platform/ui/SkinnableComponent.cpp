@@ -53,6 +53,11 @@ QObject* SkinnableComponent::skinPart(const QString& name) const
     return part == m_parts.end() ? nullptr : part->instance.data();
 }
 
+bool SkinnableComponent::declaresPart(const QString& name) const
+{
+    return std::ranges::find(m_parts, name, &Part::name) != m_parts.end();
+}
+
 SkinnableComponent* SkinnableComponent::owner() const
 {
     for (QQuickItem* item = parentItem(); item; item = item->parentItem()) {

@@ -28,6 +28,8 @@ public:
     QQuickItem* skin() const { return m_skin; }
     /// The attached part of that name, or null.
     QObject* skinPart(const QString& name) const;
+    /// Whether the component has a part of that name, attached or not.
+    bool declaresPart(const QString& name) const;
     /// The component in whose skin this one lies, or null.
     SkinnableComponent* owner() const;
 

@@ -1,0 +1,82 @@
+#include "platform/ui/controls/RadioButtonGroupBase.h"
+
+#include "platform/text/Conversions.h"
+#include "platform/ui/controls/RadioButton.h"
+
+#include <algorithm>
+
+namespace platform {
+
+QVariant RadioButtonGroupBase::selectedValue() const
+{
+    return m_selection ? m_selection->value() : QVariant();
+}
+
+void RadioButtonGroupBase::setSelectedValue(const QVariant& value)
+{
+    RadioButton* button = buttonWith(value);
+    m_awaitedValue = button ? QVariant() : value;
+    select(button);
+}
+
+void RadioButtonGroupBase::addButton(RadioButton& button)
+{
+    m_buttons.append(&button);
+    connect(&button, &RadioButton::selectedChanged, this, [this, &button] { follow(button); });
+    connect(&button, &RadioButton::valueChanged, this, [this, &button] { follow(button); });
+    connect(&button, &RadioButton::toggled, this, &RadioButtonGroupBase::changed);
+    follow(button);
+}
+
+void RadioButtonGroupBase::removeButton(RadioButton& button)
+{
+    button.disconnect(this);
+    m_buttons.removeOne(&button);
+    if (m_selection == &button)
+        m_selection = nullptr;
+}
+
+RadioButton* RadioButtonGroupBase::neighbourOf(const RadioButton& button, int step) const
+{
+    // QML adds the buttons in no fixed order, so their places on the screen give it.
+    QList<RadioButton*> usable = m_buttons;
+    usable.removeIf([](const auto* each) { return !each->isEnabled() || !each->isVisible(); });
+    std::ranges::sort(usable, {}, [](const RadioButton* each) {
+        const QPointF place = each->mapToScene({});
+        return std::pair(place.y(), place.x());
+    });
+
+    const qsizetype count = usable.size();
+    return count > 1 ? usable[(usable.indexOf(&button) + step + count) % count] : nullptr;
+}
+
+RadioButton* RadioButtonGroupBase::buttonWith(const QVariant& value) const
+{
+    const auto found = std::ranges::find_if(
+        m_buttons, [&](const RadioButton* button) { return looselyEqual(button->value(), value); });
+    return isNone(value) || found == m_buttons.end() ? nullptr : *found;
+}
+
+void RadioButtonGroupBase::select(RadioButton* button)
+{
+    RadioButton* former = std::exchange(m_selection, button);
+    if (former == button)
+        return;
+    if (former)
+        former->setSelected(false);
+    if (button) {
+        m_awaitedValue.clear();
+        button->setSelected(true);
+    }
+    emit selectionChanged();
+}
+
+void RadioButtonGroupBase::follow(RadioButton& button)
+{
+    if (button.isSelected() || buttonWith(m_awaitedValue) == &button)
+        select(&button);
+    else if (m_selection == &button)
+        select(nullptr);
+}
+
+} // namespace platform
