@@ -1,6 +1,7 @@
 #include "kit/helper/LocalizationChain.h"
 
 #include "kit/util/ObjectUtils.h"
+#include "platform/core/Error.h"
 #include "platform/device/Runtime.h"
 
 namespace kit {
@@ -29,6 +30,11 @@ void LocalizationChain::apply() const
 
     const platform::ResourceManager& resources = platform::runtime().resources();
     for (const QString& pair : m_chain.split(';')) {
+        if (isStrict && !pair.contains('=')) {
+            throw platform::Error(
+                QString("The pair \"%1\" of a bundlePropertiesChain must read property=key.")
+                    .arg(pair));
+        }
         const QString text = resources.getString(m_bundleName, pair.section('=', 1, 1));
         ObjectUtils::updateProperty(m_control, pair.section('=', 0, 0), text);
     }

@@ -22,6 +22,9 @@ public:
     /// Does nothing while the bundle name or the chain is empty.
     void apply() const;
 
+    /// A pair without "=" ends the chain with an Error, and is not taken as one without a key.
+    bool isStrict = false;
+
 private:
     QObject* m_control;
     QString m_bundleName;

@@ -3,6 +3,7 @@
 #include "kit/event/GlobalBaseEvent.h"
 #include "kit/event/ValidationEvent.h"
 #include "kit/formatter/NullFormatter.h"
+#include "platform/core/Error.h"
 #include "platform/core/Tracked.h"
 #include "platform/event/EventDispatcher.h"
 #include "platform/text/Conversions.h"
@@ -95,6 +96,16 @@ void ValueControl::raiseValueChanged()
 void ValueControl::raiseValidateControl()
 {
     dispatchEvent(this, ValidationEvent(ValidationEvent::VALIDATE_CONTROL));
+}
+
+void ValueControl::writeBundleName(const QString& name)
+{
+    guarded([&] { setBundleName(name); });
+}
+
+void ValueControl::writeBundlePropertiesChain(const QString& chain)
+{
+    guarded([&] { setBundlePropertiesChain(chain); });
 }
 
 } // namespace kit

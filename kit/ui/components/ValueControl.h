@@ -31,9 +31,9 @@ class ValueControl : public platform::SkinnableComponent,
     /// Free for the screen's use.
     Q_PROPERTY(QVariant custom MEMBER custom NOTIFY settingsChanged)
     Q_PROPERTY(bool isValueChangedDispatcher MEMBER isValueChangedDispatcher NOTIFY settingsChanged)
-    Q_PROPERTY(QString bundleName READ bundleName WRITE setBundleName NOTIFY settingsChanged)
+    Q_PROPERTY(QString bundleName READ bundleName WRITE writeBundleName NOTIFY settingsChanged)
     Q_PROPERTY(QString bundlePropertiesChain READ bundlePropertiesChain WRITE
-                   setBundlePropertiesChain NOTIFY settingsChanged)
+                   writeBundlePropertiesChain NOTIFY settingsChanged)
 
 public:
     explicit ValueControl(QQuickItem* parent = nullptr);
@@ -94,8 +94,13 @@ protected:
     void raiseValueChanged();
     /// Raises ValidationEvent::VALIDATE_CONTROL: the last step of doValidation().
     void raiseValidateControl();
+    LocalizationChain& localization() { return m_localization; }
 
 private:
+    /// The setters for QML, which no error may reach.
+    void writeBundleName(const QString& name);
+    void writeBundlePropertiesChain(const QString& chain);
+
     int m_index = -1;
     QString m_variableName;
     QVariant m_baseValue;
