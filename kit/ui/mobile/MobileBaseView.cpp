@@ -3,6 +3,7 @@
 #include "kit/event/GlobalBaseEvent.h"
 #include "kit/interfaces/IValueChangingControl.h"
 #include "kit/ui/ViewEvents.h"
+#include "kit/ui/controls/RadioButtonGroup.h"
 #include "platform/event/EventDispatcher.h"
 
 namespace kit {
@@ -46,6 +47,8 @@ void MobileBaseView::raiseActionEvent(const QString& action, bool bubbles, const
 void MobileBaseView::partAdded(const QString&, QObject* part)
 {
     manageEventListeners(true, part);
+    if (auto* group = qobject_cast<RadioButtonGroup*>(part))
+        group->parentComponent = this;
 }
 
 void MobileBaseView::partRemoved(const QString&, QObject* part)
