@@ -189,6 +189,7 @@ void OstrelVelder::moveNavigator(const QString& kind, const QString& state)
     if (!m_slideTrans) {
         m_slideTrans = std::make_unique<Slide>();
         m_slideTrans->duration = Slide::DURATION;
+        m_slideTrans->easer = powerEaser;
     }
 
     // The picture is to show the bar at rest, and not a slide that is under way.

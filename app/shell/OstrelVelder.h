@@ -8,6 +8,8 @@
 #include "kit/vo/NameValuePairVO.h"
 #include "platform/ui/Application.h"
 
+#include <QEasingCurve>
+
 #include <memory>
 
 class QJSEngine;
@@ -102,6 +104,9 @@ public:
     const QList<TabItem> menuProviderComplete;
     /// For a device that is not registered.
     const QList<TabItem> menuProviderHomeOnly;
+
+    /// How the screens slide. It is the old action bar's curve, so that the two move as one.
+    const QEasingCurve powerEaser = QEasingCurve::InOutQuad;
 
     /// A control with a `text` property, which a developer may attach.
     QPointer<QObject> testConsole;
