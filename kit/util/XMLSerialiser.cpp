@@ -162,10 +162,13 @@ QDomElement XMLSerialiser::encodeXML(const CalculatorVO& record, const QString& 
                                      const QString& kind)
 {
     QDomDocument document;
-    QDomNode parent = document;
-    if (!name.isEmpty())
-        parent = appendValue(document, append(document, parent, PROPERTY, NAME, name), NO_POSITION);
-    parent.appendChild(varsOf(document, record, kind));
+    const QDomElement vars = varsOf(document, record, kind);
+    if (name.isEmpty()) {
+        document.appendChild(vars);
+    } else {
+        const QDomNode root = append(document, document, PROPERTY, NAME, name);
+        appendValue(document, root, NO_POSITION).appendChild(vars);
+    }
     return document.documentElement();
 }
 
