@@ -69,11 +69,18 @@ void CalculatorClients::registerCallbacks() const
         &Proxy::jsHandleDeleteUserInfoFault);
 }
 
+void CalculatorClients::failWithoutClient(CalculatorProxy::TextHandler onFault) const
+{
+    callLater(m_proxy.lifetime(), [onFault = std::move(onFault)] {
+        // The handler removes a level of the cursor, which must not be another request's.
+        runtime().busyCursor().show();
+        onFault(ServiceReply::NO_CLIENT);
+    });
+}
+
 void CalculatorClients::failWithoutClient(FaultHandler onFault) const
 {
-    // The handler removes a level of the cursor, which must not be another request's.
-    runtime().busyCursor().show();
-    callLater(m_proxy.lifetime(), std::bind_front(onFault, &m_proxy, ServiceReply::NO_CLIENT));
+    failWithoutClient(std::bind_front(onFault, &m_proxy));
 }
 
 } // namespace kit

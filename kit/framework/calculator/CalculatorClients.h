@@ -45,6 +45,7 @@ public:
     void registerCallbacks() const;
 
     /// Ends an operation that has no client. It does so later, as an answer would.
+    void failWithoutClient(CalculatorProxy::TextHandler onFault) const;
     void failWithoutClient(FaultHandler onFault) const;
 
 private:

@@ -7,7 +7,6 @@
 #include "kit/service/ServiceUtils.h"
 #include "kit/service/UserService.h"
 #include "kit/util/ConfigUtils.h"
-#include "platform/core/CallLater.h"
 #include "platform/device/Runtime.h"
 
 using namespace platform;
@@ -27,8 +26,11 @@ void DeveloperLogin::start() const
     };
 
     if (clients.isLocal()) {
-        callLater(m_proxy.lifetime(), [*this] { handleFault(); });
-    } else if (clients.usesBridge()) {
+        clients.failWithoutClient([*this](const QString&) { handleFault(); });
+        return;
+    }
+
+    if (clients.usesBridge()) {
         logIn(UserServiceMobile(), clients.callbacks(CalculatorClients::DEV_LOGIN));
     } else if (appDataHandler()) {
         logIn(UserService(),
