@@ -20,6 +20,11 @@ StyleSheet {
         },
 
         // Text inputs
+        "TextInput": {
+            skinClass: file("compskins/MobileTextInputSkin.qml"),
+            bgImage: file("artwork/textInputBackground.svg"),
+            requireIndicatorDisplaySource: "qrc:/qt/qml/Ostrel/Kit/skins/icons/required.svg"
+        },
 
         // Buttons
         "Button": {

@@ -1,0 +1,462 @@
+#include "kit/ui/components/TextInput.h"
+
+#include "kit/accessibility/AccessibilityUtils.h"
+#include "kit/formatter/NullFormatter.h"
+#include "kit/formatter/PercentageFormatter.h"
+#include "kit/util/StringUtil.h"
+#include "kit/util/ValueGrid.h"
+#include "platform/core/CallLater.h"
+#include "platform/core/Error.h"
+#include "platform/event/EventDispatcher.h"
+#include "platform/text/Conversions.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
+
+using namespace platform;
+
+namespace kit {
+
+namespace {
+
+constexpr auto NOT_A_NUMBER = "NaN";
+constexpr auto REQUIRED_ERROR = "This field is required.";
+
+/// A character filter would make another number of "1e+21".
+bool needsExponent(const QVariant& value)
+{
+    return isNumber(value) && (qIsInf(value.toDouble()) || toText(value).contains('e'));
+}
+
+/// Without the noise that multiplying by 100 leaves in the last digits.
+QString percentText(double share)
+{
+    return numberText(QString::number(share * 100, 'g', 15).toDouble());
+}
+
+} // namespace
+
+TextInput::TextInput(QQuickItem* parent)
+    : ValueControl(parent)
+{
+    declarePart("promptDisplay", m_promptDisplay);
+    declarePart("textDisplay", m_textDisplay);
+    declarePart("requireIndicatorDisplay", m_requireIndicatorDisplay);
+    connect(this, &Component::creationComplete, this, &TextInput::doValidation);
+}
+
+void TextInput::initListeners(const QString& type, std::function<void(Event&)> handler)
+{
+    addEventListener(this, type, this, std::move(handler));
+}
+
+void TextInput::setValue(const QVariant& value)
+{
+    if (m_isFocused && liveUpdate)
+        return;
+
+    QVariant converted;
+    if (!isNone(value)) {
+        const QString text = toText(value);
+        const QString kept =
+            needsExponent(value) ? text : StringUtil::formatString(text, restriction());
+        converted = isNumeric() ? QVariant(toNumber(kept)) : QVariant(kept);
+    }
+    if (isNumeric() && isNumber(m_value) && toNumber(converted) == m_value.toDouble())
+        return;
+    m_value = converted;
+    m_valueSetInCode.assign(converted);
+    invalidateProperties();
+}
+
+QString TextInput::text() const
+{
+    return m_textDisplay ? m_textDisplay->property("text").toString() : QString();
+}
+
+QString TextInput::valueDisplay() const
+{
+    if (isNone(m_value))
+        return "";
+    if (!formatsWith<NullFormatter>() && qIsNaN(toNumber(m_value)))
+        return NOT_A_NUMBER;
+    return formatter()->format(m_value);
+}
+
+void TextInput::updateValueDisplayObject()
+{
+    if (!m_textDisplay)
+        return;
+    if (m_prompt == "") {
+        showText(valueDisplay());
+        doValidation();
+    } else if (isNone(m_value) || m_value == QVariant("")) {
+        showText("");
+    } else if (!isNumeric() || !qIsNaN(toNumber(m_value))) {
+        showText(valueDisplay());
+    }
+}
+
+void TextInput::setPrompt(const QString& prompt)
+{
+    updateAndNotify(this, m_prompt, prompt, &TextInput::promptChanged);
+}
+
+void TextInput::setNumeric(bool numeric)
+{
+    if (m_numeric.update(numeric)) {
+        invalidateProperties();
+        emit isNumericChanged();
+    }
+}
+
+void TextInput::setMinimum(double minimum)
+{
+    if (m_minimum.update(minimum))
+        settingChanged();
+}
+
+void TextInput::setMaximum(double maximum)
+{
+    if (m_maximum.update(maximum))
+        settingChanged();
+}
+
+void TextInput::setStepSize(double step)
+{
+    m_stepSize.assign(step);
+    settingChanged();
+}
+
+void TextInput::setRestriction(const QString& restriction)
+{
+    m_restriction.assign(restriction);
+    settingChanged();
+}
+
+void TextInput::setFormatter(std::shared_ptr<IFormatter> formatter)
+{
+    if (formatter)
+        formatter->setValue(this->formatter()->value());
+    ValueControl::setFormatter(std::move(formatter));
+    m_isFormatterChanged = true;
+    invalidateProperties();
+}
+
+void TextInput::onKeyUpHandler(int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return takeTypedValue();
+
+    if (m_isEditUnread)
+        takeTypedValue();
+    finishEdit();
+    AccessibilityUtils::queue(text());
+}
+
+void TextInput::dispatchValueChanged()
+{
+    const bool isAtBound = looselyEqual(m_value, maximum()) || looselyEqual(m_value, minimum());
+    if (valueChangeFlag() && (isAtBound || !looselyEqual(m_value, prevChangeValue))) {
+        prevChangeValue = m_value;
+        raiseValueChanged();
+    }
+}
+
+void TextInput::doValidation()
+{
+    if (validationFunction) {
+        validationFunction();
+    } else {
+        const bool isMissing = isRequired() && (text().isEmpty() || text() == NOT_A_NUMBER);
+        if (isRequireIndicatorDisplayInternal && isRequiredIndicatorShown)
+            setPartProperty(m_requireIndicatorDisplay, "visible", isMissing);
+        if (!isMissing)
+            setErrorString({});
+        setValid(!isMissing);
+    }
+    if (isRequireIndicatorDisplayInternal)
+        isRequiredIndicatorShown = false;
+    raiseValidateControl();
+}
+
+double TextInput::nearestValidValue(double value, double step) const
+{
+    return ValueGrid{minimum(), maximum(), step}.nearest(value);
+}
+
+void TextInput::commitValue(double number)
+{
+    if (looselyEqual(m_value, number))
+        return;
+    m_value = ValueGrid{minimum(), maximum()}.clamped(number);
+    emit valueCommit();
+}
+
+void TextInput::partAdded(const QString&, QObject* part)
+{
+    if (part != m_textDisplay)
+        return;
+    m_handlesEveryEdit = getStyle("platform") == "mobile";
+    part->installEventFilter(this);
+    // QML's text field has no public C++ class to name the signals by.
+    connect(part, SIGNAL(textEdited()), this, SLOT(onTextEdited()));
+    connect(part, SIGNAL(textChanged()), this, SIGNAL(textChanged()));
+    if (!isNone(m_value) && !m_valueSetInCode.isChanged())
+        updateValueDisplayObject();
+}
+
+void TextInput::partRemoved(const QString&, QObject* part)
+{
+    part->removeEventFilter(this);
+    m_isFocused = false;
+}
+
+void TextInput::commitProperties()
+{
+    ValueControl::commitProperties();
+    commitBounds();
+    if (std::exchange(m_isFormatterChanged, false))
+        commitFormatter();
+    commitValueAndGrid();
+    if (m_numeric.takeChange())
+        commitMode();
+    m_restriction.takeChange();
+}
+
+bool TextInput::eventFilter(QObject*, QEvent* event)
+{
+    bool isSwallowed = false;
+    guarded([&] { isSwallowed = filterFieldEvent(*event); });
+    return isSwallowed;
+}
+
+void TextInput::onTextEdited()
+{
+    guarded([this] {
+        restrictEdit();
+        m_isEditUnread = true;
+        if (m_handlesEveryEdit)
+            onChangeHandler();
+        else if (m_keysDown.isEmpty()) // Pasted, or from a soft keyboard: no key release will come.
+            takeTypedValue();
+    });
+}
+
+void TextInput::settingChanged()
+{
+    invalidateProperties();
+    emit inputSettingsChanged();
+}
+
+/// The bound that was set last gives way to the other.
+void TextInput::commitBounds()
+{
+    if (!(minimum() > maximum()))
+        return;
+    if (m_maximum.isChanged())
+        m_maximum.assign(minimum());
+    else
+        m_minimum.assign(maximum());
+    emit inputSettingsChanged();
+}
+
+void TextInput::commitFormatter()
+{
+    if (toNumber(formatter()->getFormatProperty("precision")) == -1) {
+        m_stepSize.assign(0);
+        formatter()->setFormatProperty("rounding", "none");
+        emit inputSettingsChanged();
+    }
+    updateValueDisplayObject();
+}
+
+void TextInput::commitValueAndGrid()
+{
+    const bool isValueSet = m_valueSetInCode.takeChange();
+    bool isChanged = isValueSet;
+    for (Tracked<double>* setting : {&m_minimum, &m_maximum, &m_stepSize})
+        isChanged |= setting->takeChange();
+    if (!isChanged)
+        return;
+
+    const QVariant value = isValueSet ? *m_valueSetInCode : m_value;
+    const bool isEmptied = isValueSet && isNone(value);
+    if (!isEmptied && (isNumeric() || !formatsWith<NullFormatter>()))
+        commitValue(nearestValidValue(toNumber(value), stepSize()));
+    else
+        m_value = value;
+    updateValueDisplayObject();
+}
+
+void TextInput::commitMode()
+{
+    if (isNumeric()) {
+        m_value = toNumber(m_value);
+    } else {
+        m_value = isNone(m_value) ? "" : toText(m_value);
+        if (!m_restriction.isChanged())
+            setRestriction("");
+    }
+    updateValueDisplayObject();
+}
+
+/// Returns true for an event that the field must not see.
+bool TextInput::filterFieldEvent(QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::FocusIn:
+        onFocusInHandler();
+        break;
+    case QEvent::FocusOut:
+        onFocusOutHandler();
+        break;
+    case QEvent::KeyPress:
+        return onKeyDown(static_cast<QKeyEvent&>(event));
+    case QEvent::KeyRelease:
+        // The Tab that led here was pressed elsewhere, and is no edit of this field.
+        if (const int key = static_cast<QKeyEvent&>(event).key(); m_keysDown.remove(key))
+            onKeyUpHandler(key);
+        break;
+    case QEvent::MouseButtonPress:
+        m_pressPosition = static_cast<QMouseEvent&>(event).scenePosition();
+        break;
+    case QEvent::MouseButtonRelease: {
+        const auto& mouse = static_cast<QMouseEvent&>(event);
+        const qreal distance = (mouse.scenePosition() - m_pressPosition).manhattanLength();
+        // A tap, as against a drag that selects. The field has yet to place its cursor.
+        if (mouse.button() == Qt::LeftButton
+            && distance < qGuiApp->styleHints()->startDragDistance())
+            callLater(this, [this] {
+                if (m_textDisplay && m_textDisplay->hasActiveFocus())
+                    onFocusInHandler();
+            });
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+/// Returns true for a character that is not allowed, which must not replace the selection either.
+bool TextInput::onKeyDown(const QKeyEvent& event)
+{
+    m_keysDown.insert(event.key());
+    const QString typed = event.text();
+    const bool isCharacter = !typed.isEmpty() && typed.front().isPrint()
+        && !event.modifiers().testFlag(Qt::ControlModifier);
+    return isCharacter && StringUtil::formatString(typed, restriction()).isEmpty();
+}
+
+void TextInput::onFocusInHandler()
+{
+    m_isFocused = true;
+    if (formatsWith<PercentageFormatter>()) {
+        showText(text().remove(currencySymbol()));
+    } else if (!formatsWith<NullFormatter>()) {
+        if (qIsNaN(toNumber(m_value)) && m_prompt != "")
+            showText("");
+        else if (!text().isEmpty())
+            showText(toText(m_value));
+    }
+    if (editable)
+        QMetaObject::invokeMethod(m_textDisplay, "selectAll");
+    AccessibilityUtils::say("Text input, " + text());
+}
+
+void TextInput::onFocusOutHandler()
+{
+    m_keysDown.clear();
+    if (m_isEditUnread)
+        takeTypedValue();
+    m_isFocused = false;
+    finishEdit();
+    AccessibilityUtils::queue("Text input " + text());
+}
+
+void TextInput::onChangeHandler()
+{
+    // An emptied field stays empty, as it does after a key release.
+    if (isNumeric() && !text().isEmpty())
+        takeTypedNumber();
+    else
+        takeTypedValue();
+}
+
+/// Drops what the edit brought in against the restriction or beyond `maxChars`. The field's own
+/// validator and limit would cut formatted texts as well.
+void TextInput::restrictEdit()
+{
+    const QString edited = text();
+    const int cursor = m_textDisplay->property("cursorPosition").toInt();
+    QString before = StringUtil::formatString(edited.left(cursor), restriction());
+    const QString after = StringUtil::formatString(edited.mid(cursor), restriction());
+    if (maxChars > 0) {
+        // A text that was too long already can still be shortened a character at a time.
+        before.truncate(std::max<qsizetype>(maxChars, m_lengthBeforeEdit - 1) - after.size());
+    }
+    showText(before + after);
+    if (before + after != edited)
+        setPartProperty(m_textDisplay, "cursorPosition", before.size());
+}
+
+void TextInput::takeTypedValue()
+{
+    if (!formatsWith<NullFormatter>())
+        return takeTypedNumber();
+    acceptTyped(text());
+}
+
+void TextInput::takeTypedNumber()
+{
+    QString typed = text();
+    if (isNumeric())
+        typed.remove(currencySymbol()).remove(',');
+
+    const bool isPercent = formatsWith<PercentageFormatter>();
+    const double number =
+        nearestValidValue(leadingNumber(typed) / (isPercent ? 100 : 1), stepSize());
+    if (number == maximum())
+        showText(isPercent ? percentText(number) : numberText(number));
+    acceptTyped(qIsNaN(number) ? minimum() : number);
+}
+
+void TextInput::acceptTyped(const QVariant& value)
+{
+    m_isEditUnread = false;
+    m_value = value;
+    formatter()->setValue(value);
+    if (liveUpdate && isRequired() && text().isEmpty())
+        setErrorString(REQUIRED_ERROR);
+
+    isRequiredIndicatorShown = true;
+    doValidation();
+    emit valueCommit();
+    if (liveUpdate)
+        dispatchValueChanged();
+}
+
+void TextInput::finishEdit()
+{
+    updateValueDisplayObject();
+    dispatchValueChanged();
+}
+
+void TextInput::showText(const QString& text)
+{
+    m_lengthBeforeEdit = text.size();
+    setPartProperty(m_textDisplay, "text", text);
+}
+
+void TextInput::setErrorString(const QString& error)
+{
+    updateAndNotify(this, m_errorString, error, &TextInput::errorStringChanged);
+}
+
+QString TextInput::currencySymbol() const
+{
+    return formatter()->getFormatProperty("currencySymbol").toString();
+}
+
+} // namespace kit

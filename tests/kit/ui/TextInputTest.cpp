@@ -1,0 +1,219 @@
+#include "kit/ui/components/TextInput.h"
+
+#include "kit/formatter/FormatterUtil.h"
+#include "kit/ui/KitStyles.h"
+#include "platform/event/EventDispatcher.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/Workbench.h"
+
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kit;
+
+namespace {
+
+constexpr auto CURRENCY = "type=CurrencyFormatter;precision=0;currencySymbol=$";
+constexpr auto PERCENT = "type=PercentageFormatter;precision=0;currencySymbol=%;alignSymbol=right";
+
+struct InputBench : support::Workbench {
+    explicit InputBench(const QByteArray& settings = {}, const QString& format = {})
+        : Workbench({kit::styleSheet()})
+        , input(*place("import Ostrel.Kit; Column { x: 16; y: 80; spacing: 16; TextInput { "
+                       "objectName: 'input'; accessibleName: 'Amount'; "
+                       + settings + " } ButtonBase { label: 'Next' } }")
+                     .findChild<TextInput*>("input"))
+    {
+        if (!format.isEmpty())
+            input.setFormatter(FormatterUtil::parseFormatPropertyChain(format));
+        input.initListeners("valueChanged",
+                            [this](platform::Event&) { reported << input.value().toString(); });
+        driver.frame();
+    }
+
+    /// As a soft keyboard enters text: without any key.
+    void enter(const QString& text)
+    {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(stage.window().focusObject(), &event);
+        driver.frame();
+    }
+
+    TextInput& input;
+    QStringList reported;
+};
+
+} // namespace
+
+class TextInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void filtersAndSnapsWhatIsSetInCode_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fraction") << QVariant(12.6) << "13";
+        QTest::newRow("negative") << QVariant(-5) << "0";
+        QTest::newRow("huge") << QVariant(1e21) << "9999999";
+        QTest::newRow("separator") << QVariant("1,234") << "1234";
+        QTest::newRow("letters") << QVariant("abc") << "0";
+        QTest::newRow("lone minus") << QVariant("-") << "NaN";
+        QTest::newRow("none") << QVariant() << "";
+    }
+
+    void filtersAndSnapsWhatIsSetInCode()
+    {
+        QFETCH(QVariant, value);
+        InputBench bench("prompt: ''; value: 7");
+        bench.input.setValue(value);
+        bench.driver.frame();
+        QTEST(bench.input.text(), "shown");
+        QVERIFY(bench.reported.isEmpty());
+    }
+
+    void letsTheNewBoundGiveWay()
+    {
+        InputBench bench("maximum: 5; value: 3");
+        const QSignalSpy commits(&bench.input, &TextInput::valueCommit);
+        bench.input.setMinimum(10);
+        bench.driver.frame();
+        QCOMPARE(bench.input.minimum(), 5);
+        QCOMPARE(bench.input.value(), 5);
+        QCOMPARE(commits.count(), 1);
+
+        bench.input.setMaximum(2);
+        bench.driver.frame();
+        QCOMPARE(bench.input.maximum(), 5);
+    }
+
+    void readsTypedAndPastedTextAlike_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char* name, const QByteArray& settings, const QString& format,
+                            const QString& typed, const QString& value, const QString& shown) {
+            QTest::newRow(name) << settings << format << typed << value << shown;
+        };
+
+        row("every separator", "restriction: '0-9,'", CURRENCY, "1,234,567", "1234567",
+            "$1,234,567");
+        row("limit spares the format", "maxChars: 4", CURRENCY, "1,23456", "1234", "$1,234");
+        row("percent", "maximum: 1; stepSize: 0.01", PERCENT, "25", "0.25", "25%");
+        row("percent too high", "maximum: 1; stepSize: 0.01", PERCENT, "125", "1", "100%");
+        row("free precision", "", "type=NumberFormatter;precision=-1;currencySymbol=none", "2.75",
+            "2.75", "2.75");
+        row("month", "maxChars: 2; maximum: 99", "", "1x3", "13", "13");
+        row("leading zero", "isNumeric: false", "", "02a 34", "02a 34", "02a 34");
+        row("restricted text", "isNumeric: false; restriction: 'a-z'", "", "a1b", "ab", "ab");
+    }
+
+    void readsTypedAndPastedTextAlike()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, format);
+        QFETCH(QString, typed);
+        QFETCH(QString, value);
+
+        for (const QByteArray style : {"mobile", "web"}) {
+            for (const QString way : {"keys", "paste", "soft keyboard"}) {
+                InputBench bench("ownStyles: ({ platform: '" + style + "' }); " + settings, format);
+                bench.driver.tap("Amount");
+                if (way == "keys") {
+                    bench.driver.type(typed);
+                } else if (way == "paste") {
+                    QGuiApplication::clipboard()->setText(typed);
+                    bench.driver.strike(Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    bench.enter(typed);
+                }
+                bench.driver.tabTo("Next");
+                QCOMPARE(bench.reported, {value});
+                QTEST(bench.input.text(), "shown");
+            }
+        }
+    }
+
+    void editsThePlainValueAndSpeaksIt()
+    {
+        InputBench bench("value: 1234", CURRENCY);
+        bench.devices.screenReader->active = true;
+        QCOMPARE(bench.input.text(), "$1,234");
+
+        bench.driver.tabTo("Amount");
+        QCOMPARE(bench.devices.screenReader->spoken, {"Text input, 1234"});
+        bench.driver.type("x");
+        QCOMPARE(bench.input.text(), "1234");
+        bench.driver.type("56");
+        bench.driver.tap("Amount");
+        bench.driver.type("7");
+        QCOMPARE(bench.input.value(), 7);
+    }
+
+    void reportsChangedValuesAndBounds()
+    {
+        InputBench bench("minimum: 1", CURRENCY);
+        for (const char* typed : {"5", "0"}) {
+            bench.driver.tap("Amount");
+            bench.driver.type(typed);
+            bench.driver.press(Qt::Key_Return);
+            bench.driver.press(Qt::Key_Return);
+        }
+        QCOMPARE(bench.reported, QStringList({"5", "1", "1"}));
+
+        bench.input.isValueChangedDispatcher = false;
+        bench.driver.press(Qt::Key_Return);
+        QCOMPARE(bench.reported.size(), 3);
+    }
+
+    void dropsValuesFromCodeDuringALiveEdit()
+    {
+        InputBench bench("liveUpdate: true");
+        bench.driver.tap("Amount");
+        bench.driver.type("12");
+        bench.input.setValue(99);
+        bench.driver.frame();
+        QCOMPARE(bench.reported, QStringList({"1", "12"}));
+        QCOMPARE(bench.input.text(), "12");
+    }
+
+    void marksAMissingValueOnlyAfterAnEdit()
+    {
+        InputBench bench("required: true; prompt: 'Dollars'; minimum: 1");
+        QVERIFY(!bench.input.isValid());
+        bench.driver.tabTo("Amount");
+        QVERIFY(!bench.driver.sees("Required"));
+
+        bench.enter("4");
+        QVERIFY(bench.input.isValid());
+        QMetaObject::invokeMethod(bench.input.valueDisplayObject(), "selectAll");
+        bench.enter("x");
+        bench.driver.screenshot("text-input");
+        bench.driver.tabTo("Next");
+        QVERIFY(!bench.input.isValid() && bench.driver.sees("Required"));
+        QCOMPARE(bench.input.text(), "");
+    }
+
+    void takesItsPromptFromABundleAndReturnsToItsBase()
+    {
+        InputBench bench("value: 3");
+        platform::runtime().resources().addResourceBundle(
+            {"en_US", "Form", {{"ask", "How much?"}}});
+        bench.input.setBundlePropertiesChain("prompt=ask");
+        bench.input.setBundleName("Form");
+        QCOMPARE(bench.input.prompt(), "How much?");
+
+        bench.input.resetBase();
+        bench.input.setValue(8);
+        bench.input.resetToBase();
+        QCOMPARE(bench.input.value(), 3);
+    }
+};
+
+OSTREL_TEST(TextInputTest)
+#include "TextInputTest.moc"
