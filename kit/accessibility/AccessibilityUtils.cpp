@@ -54,7 +54,8 @@ QString getValueString(QQuickItem& component, const UIComponentType& type)
 {
     if (type.TypeId() == UIComponentType::RADIOBUTTON) {
         const QAccessibleInterface* button = UIComponentType::accessibleOf(&component);
-        return button->text(QAccessible::Name) + (button->state().checked ? " selected" : "");
+        if (button)
+            return button->text(QAccessible::Name) + (button->state().checked ? " selected" : "");
     }
 
     struct Source {

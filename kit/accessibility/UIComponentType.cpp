@@ -1,6 +1,7 @@
 #include "kit/accessibility/UIComponentType.h"
 
-#include "platform/ui/SkinnableComponent.h"
+#include "kit/ui/components/TextInput.h"
+#include "platform/ui/controls/RadioButton.h"
 
 #include <QAccessible>
 
@@ -27,6 +28,12 @@ UIComponentType::Id classify(QQuickItem* component)
         {QAccessible::SpinBox, STEPPER},
         {QAccessible::Chart, CHART},
     };
+
+    // The first has its role deep in its skin, and Qt reports the second as a plain button.
+    if (qobject_cast<TextInput*>(component))
+        return TEXTINPUT;
+    if (qobject_cast<platform::RadioButton*>(component))
+        return RADIOBUTTON;
 
     const QAccessibleInterface* accessible = UIComponentType::accessibleOf(component);
     const auto id = accessible ? byRole.value(accessible->role(), NA) : NA;

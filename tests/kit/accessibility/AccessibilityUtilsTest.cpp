@@ -1,5 +1,6 @@
 #include "kit/accessibility/AccessibilityUtils.h"
 
+#include "kit/ui/KitStyles.h"
 #include "platform/event/EventDispatcher.h"
 #include "tests/support/TestRegistry.h"
 #include "tests/support/Workbench.h"
@@ -49,9 +50,9 @@ private slots:
 
     void composesAScriptOfWhatIsVisible()
     {
-        support::Workbench bench;
+        support::Workbench bench({styleSheet()});
         bench.devices.screenReader->active = true;
-        auto& screen = bench.place(R"(Item {
+        auto& screen = bench.place(R"(import Ostrel.Kit; Item {
             Label { text: "Plan" }
             Label { text: "Hidden"; visible: false }
             Item {
@@ -61,7 +62,8 @@ private slots:
             }
             Item { property real value: 2.5; Accessible.role: Accessible.Slider }
             Item { property real value: NaN; Accessible.role: Accessible.SpinBox }
-            Item { Accessible.name: "Yes"; Accessible.role: Accessible.RadioButton; Accessible.checked: true }
+            RadioButton { label: "Yes"; selected: true }
+            TextInput { accessibleName: "Age"; value: 40 }
         })");
         auto* named = screen.findChild<QQuickItem*>("named");
         AccessibilityUtils::setCustomAccesibility("Next", "Opens step two").attachTo(named);
@@ -69,7 +71,7 @@ private slots:
         QCOMPARE(AccessibilityUtils::appendScreenReaderScript(&screen, "Start. "),
                  "Start. Plan. Clickable link. More. Button. Save. "
                  "Button. Next. Opens step two. Go. Slider. 2.5. Numeric stepper input. "
-                 "Radio button. Yes selected. ");
+                 "Radio button. Yes selected. Text Input. Age. 40. ");
 
         named->setVisible(false);
         AccessibilityUtils::read(named);
