@@ -3,27 +3,7 @@
 #include "app/shell/OstrelVelder.h"
 #include "platform/ui/Stage.h"
 
-#include <QPainter>
-#include <QQuickPaintedItem>
-
 namespace app {
-
-namespace {
-
-class PictureLayer final : public QQuickPaintedItem {
-public:
-    explicit PictureLayer(QImage picture)
-        : m_picture(std::move(picture))
-    {
-    }
-
-    void paint(QPainter* painter) override { painter->drawImage(boundingRect(), m_picture); }
-
-private:
-    QImage m_picture;
-};
-
-} // namespace
 
 SlideViewTransitionActionBarNoAnimation::SlideViewTransitionActionBarNoAnimation()
 {
@@ -36,7 +16,8 @@ void SlideViewTransitionActionBarNoAnimation::createActionBarEffect(platform::Ac
 {
     SlideViewTransition::createActionBarEffect(actionBar);
 
-    m_pictureLayer = std::make_unique<PictureLayer>(std::exchange(previousActionBarBitmap, {}));
+    m_pictureLayer = std::make_unique<platform::Picture>();
+    m_pictureLayer->setSource(std::exchange(previousActionBarBitmap, {}));
     m_pictureLayer->setSize(actionBar.size());
     actionBar.setUnderlay(m_pictureLayer.get());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Picture.h"
 #include "platform/ui/navigation/SlideViewTransition.h"
 
 #include <QImage>
@@ -26,7 +27,7 @@ protected:
     void cleanUp() override;
 
 private:
-    std::unique_ptr<QQuickItem> m_pictureLayer;
+    std::unique_ptr<platform::Picture> m_pictureLayer;
 };
 
 } // namespace app

@@ -124,7 +124,14 @@ StyleSheet {
 
         // The decision tree
         "UseOstrelVelderViewBridge": { skinClass: file("viewskins/UseOstrelVelderViewBridgeSkin.qml") },
-        "UseOstrelVelderView": { skinClass: file("viewskins/UseOstrelVelderViewSkin.qml") },
+        "UseOstrelVelderView": {
+            skinClass: file("viewskins/UseOstrelVelderViewSkin.qml"),
+            applicationLRMargin: Theme.section,
+            applicationTBMargin: Theme.section
+        },
+        "UseOstrelVelderList": { skinClass: file("compskins/UseOstrelVelderListSkin.qml") },
+        ".guideText": { color: Theme.inkOnChrome, linkColor: "#049FDB", linkHoverColor: "#CCDEF0" },
+        ".answerText": { color: "#6D6E71" },
 
         // Benefit providers
         "BenefitProvidersViewBridge": { skinClass: file("viewskins/BenefitProvidersViewBridgeSkin.qml") },

@@ -12,6 +12,7 @@ QtObject {
     readonly property url home: Qt.resolvedUrl("icons/home.svg")
     readonly property url homeSelected: Qt.resolvedUrl("icons/homeSelected.svg")
     readonly property url information: Qt.resolvedUrl("icons/information.svg")
+    readonly property url plus: Qt.resolvedUrl("icons/plus.svg")
     readonly property url providers: Qt.resolvedUrl("icons/providers.svg")
     readonly property url providersSelected: Qt.resolvedUrl("icons/providersSelected.svg")
 }

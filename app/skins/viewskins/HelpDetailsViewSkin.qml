@@ -1,5 +1,6 @@
 import QtQuick
 import Ostrel.App
+import Ostrel.Kit
 import Ostrel.Platform
 
 ScreenSkin {
@@ -18,8 +19,8 @@ ScreenSkin {
 
         Divider { id: rectTitleLine }
 
-        Label {
-            id: lblContent
+        DynamicTextArea {
+            id: dtxtaContent
 
             width: parent.width
         }

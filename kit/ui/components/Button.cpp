@@ -1,5 +1,6 @@
 #include "kit/ui/components/Button.h"
 
+#include "kit/accessibility/AccessibilityUtils.h"
 #include "kit/event/GlobalBaseEvent.h"
 #include "platform/event/EventDispatcher.h"
 
@@ -8,6 +9,10 @@ namespace kit {
 Button::Button(QQuickItem* parent)
     : StyledButton(parent)
 {
+    connect(this, &QQuickItem::activeFocusChanged, this, [this](bool hasFocus) {
+        if (hasFocus)
+            AccessibilityUtils::say("Button, " + (label().isEmpty() ? accessibleName() : label()));
+    });
 }
 
 void Button::keyReleaseEvent(QKeyEvent* event)

@@ -1,9 +1,8 @@
 #include "platform/ui/navigation/ActionBar.h"
 
 #include "platform/core/Tracked.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/navigation/View.h"
-
-#include <QQuickWindow>
 
 namespace platform {
 
@@ -43,13 +42,7 @@ void ActionBar::setUnderlay(QQuickItem* item)
 
 QImage ActionBar::snapshot() const
 {
-    if (!window() || !window()->isExposed())
-        return {};
-
-    const QImage frame = window()->grabWindow();
-    const qreal ratio = qreal(frame.width()) / window()->width();
-    const QRectF area = mapRectToScene(boundingRect());
-    return frame.copy(QRectF(area.topLeft() * ratio, area.size() * ratio).toRect());
+    return Picture::snapshot(*this);
 }
 
 void ActionBar::attachSkin()

@@ -53,6 +53,7 @@ QtObject {
     readonly property real disabledOpacity: 0.5
     readonly property real glowOpacity: 0.18
     readonly property int fadeDuration: 150
+    readonly property int slideDuration: 350
 
     readonly property font headline: inter(24, Font.DemiBold)
     readonly property font title: inter(20, Font.DemiBold)

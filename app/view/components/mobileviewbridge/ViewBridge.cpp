@@ -2,6 +2,7 @@
 
 #include "app/base/constants/GoogleAnalyticConstants.h"
 #include "app/base/utils/Bundles.h"
+#include "app/view/components/PopUpSizing.h"
 #include "kit/event/GlobalLumenoEvent.h"
 #include "platform/device/Runtime.h"
 #include "platform/event/EventDispatcher.h"
@@ -11,14 +12,6 @@
 using namespace platform;
 
 namespace app {
-
-namespace {
-
-/// Half of what the information pop-up leaves free where the stylesheet sets no margins.
-constexpr double DEFAULT_LR_MARGIN = 50;
-constexpr double DEFAULT_TB_MARGIN = 138.5;
-
-} // namespace
 
 ViewBridge::ViewBridge(Traits traits)
     : MobileBaseView(traits.mediator, 1)
@@ -107,13 +100,9 @@ QList<QQuickItem*> ViewBridge::makeButtons(const QStringList& names, const QStri
 
 void ViewBridge::sizeHelpAlert()
 {
-    const auto within = [this](const char* extent, const char* margin, double defaultMargin) {
-        return getStyle(extent).toDouble() - 2 * numberStyle(margin).value_or(defaultMargin);
-    };
-    m_helpAlert.setPreferredSize(
-        {within("mobileApplicationWidth", "applicationLRMargin", DEFAULT_LR_MARGIN), -1});
-    m_helpAlert.setMaximumHeight(
-        within("mobileApplicationHeight", "applicationTBMargin", DEFAULT_TB_MARGIN));
+    const QSizeF application(getStyle("mobileApplicationWidth").toDouble(),
+                             getStyle("mobileApplicationHeight").toDouble());
+    fitWithinMargins(m_helpAlert, application, *this);
 }
 
 void ViewBridge::showInformation()

@@ -3,6 +3,7 @@
 #include "app/base/constants/Actions.h"
 #include "app/base/constants/States.h"
 #include "app/view/components/HomeView.h"
+#include "app/view/components/UseOstrelVelderView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Stage.h"
 
@@ -91,6 +92,12 @@ UseOstrelVelderViewBridge::UseOstrelVelderViewBridge()
 void UseOstrelVelderViewBridge::toggleBackButton(bool shown)
 {
     button(BACK_2)->setVisible(shown);
+}
+
+void UseOstrelVelderViewBridge::backButtonClicked()
+{
+    if (auto* view = qobject_cast<UseOstrelVelderView*>(contentView()))
+        view->backToPreviousDecisionTreeHistory();
 }
 
 BenefitProvidersViewBridge::BenefitProvidersViewBridge()

@@ -35,6 +35,11 @@ public:
     UseOstrelVelderViewBridge();
 
     void toggleBackButton(bool shown);
+
+protected:
+    /// The button and the key both step back in the walk.
+    void backButtonClicked() override;
+    void backKeyPressed() override { backButtonClicked(); }
 };
 
 class BenefitProvidersViewBridge : public ViewBridge {

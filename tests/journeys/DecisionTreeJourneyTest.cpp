@@ -1,0 +1,226 @@
+#include "app/model/DecisionTreeProxy.h"
+#include "tests/support/Journey.h"
+#include "tests/support/TestRegistry.h"
+
+using namespace std::chrono_literals;
+using support::Journey;
+using tools::SampleEmployees;
+
+namespace {
+
+constexpr auto TREE_TAB = "Use Ostrel Velder";
+constexpr auto A_ROOT_LINK = "Precertify Benefits";
+constexpr auto SERVICE_QUESTION = "What type of service are you receiving?";
+
+QStringList treePages(std::initializer_list<int> screenIds)
+{
+    QStringList pages;
+    for (const int id : screenIds)
+        pages.append(QString("/android/UseOstrelVelder/%1").arg(id));
+    return pages;
+}
+
+void openTree(Journey& journey)
+{
+    journey.tap(TREE_TAB);
+    journey.see(A_ROOT_LINK);
+    journey.takePageViews();
+}
+
+QRectF areaOf(const QQuickItem& item)
+{
+    return item.mapRectToScene(item.boundingRect());
+}
+
+/// Takes every link below the screen that is shown, and comes back to it.
+void walkOn(Journey& journey, int screenId, QSet<int>& visited)
+{
+    const auto& tree = journey.facade().proxy<app::DecisionTreeProxy>();
+    visited.insert(screenId);
+    journey.see(tree.getScreen(screenId)->header());
+    QVERIFY(journey.names().filter(QRegularExpression("[{}<>]")).isEmpty());
+    journey.screenshot(QString("tree-%1").arg(screenId, 2, 10, QChar('0')));
+
+    for (const auto& link : tree.getLinks(screenId).value_or(QList<app::DecisionTreeLinkVO>())) {
+        if (visited.contains(link.destinationScreenId))
+            continue;
+        journey.tap(link.label);
+        walkOn(journey, link.destinationScreenId, visited);
+        journey.tap("Back");
+    }
+}
+
+} // namespace
+
+class DecisionTreeJourneyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void walksForwardBackThroughPrecertifyAndHomeByItsTab()
+    {
+        Journey journey(SampleEmployees::NASHVILLE);
+        openTree(journey);
+        journey.press(Qt::Key_Escape);
+        journey.seeNo("Back");
+        journey.see(A_ROOT_LINK);
+
+        journey.tap("Hospital/Facility Benefits");
+        journey.seeText("($225)");
+        journey.tap("See more benefits");
+        journey.seeText("($600)");
+        journey.tap("must precertify");
+        journey.see(SERVICE_QUESTION);
+        QVERIFY(journey.names().filter("($600)").isEmpty());
+        journey.press(Qt::Key_Escape);
+        journey.seeText("($600)");
+        journey.tap("Back");
+        journey.seeText("($225)");
+
+        journey.tap(TREE_TAB);
+        journey.see(A_ROOT_LINK);
+        journey.seeNo("Back");
+        QCOMPARE(journey.takePageViews(), treePages({29, 30, 4, 30, 29, 1}));
+    }
+
+    void refusesASecondTriggerDuringAChange()
+    {
+        Journey journey(SampleEmployees::NASHVILLE);
+        openTree(journey);
+        journey.tap(A_ROOT_LINK);
+
+        journey.tapAt(Journey::centerOf(*journey.find("Inpatient")));
+        for (int step = 0; step < 4; ++step) {
+            journey.strike(Qt::Key_Escape);
+            journey.tapAt(Journey::centerOf(*journey.find(TREE_TAB)));
+            journey.wait(100ms);
+        }
+        journey.settle();
+        journey.see("Inpatient Services");
+        QCOMPARE(journey.takePageViews(), treePages({4, 5}));
+
+        // Leaving in mid-change, and coming back, starts at the root.
+        journey.tapAt(Journey::centerOf(*journey.find("Continue")));
+        journey.tapAt(Journey::centerOf(*journey.find("Help")));
+        journey.tap(TREE_TAB);
+        journey.see(A_ROOT_LINK);
+        journey.seeNo("Back");
+    }
+
+    void gridShowsTheEmployeesOwnAmounts_data()
+    {
+        QTest::addColumn<QString>("planCode");
+        QTest::addColumn<QStringList>("affiliated");
+        QTest::addColumn<QStringList>("others");
+        QTest::newRow("level 1") << "250" << QStringList{"Level 1", "$25", "$250"}
+                                 << QStringList{"Level 1", "30%", "$250"};
+        QTest::newRow("level 3") << "252" << QStringList{"Level 3", "$15", "$150"}
+                                 << QStringList{"Level 3", "20%", "$150"};
+    }
+
+    void gridShowsTheEmployeesOwnAmounts()
+    {
+        QFETCH(QString, planCode);
+        QFETCH(QStringList, affiliated);
+        QFETCH(QStringList, others);
+        Journey journey(SampleEmployees::NASHVILLE);
+        journey.resize(Journey::PHONE);
+        openTree(journey);
+        const auto cells = [&] {
+            const QStringList names = journey.names();
+            return names.mid(names.indexOf("Emergency room copay") + 1, 3);
+        };
+
+        journey.tap("Compare Urgent Care vs. ER");
+        journey.tap(journey.names().filter(QRegularExpression("^Ostrel-Affiliated")).first());
+        QCOMPARE(cells(), QStringList({"Level 2", "$20", "$200"}));
+        const QQuickItem& text = *journey.find(journey.names().filter("Here is what").first());
+        QVERIFY(areaOf(text).bottom() <= areaOf(*journey.find("Emergency room copay")).top());
+
+        // A fetch brings a new plan while the grid is on the screen.
+        journey.standIn.employee(SampleEmployees::NASHVILLE).benefits.medicalPlanCode = planCode;
+        journey.push("Your plan has changed");
+        journey.tap("Close");
+        QCOMPARE(cells(), affiliated);
+        journey.tap(journey.names().filter("See Non-Ostrel").first());
+        QCOMPARE(cells(), others);
+    }
+
+    void showsANoticeOnceInARun_data()
+    {
+        QTest::addColumn<QString>("market");
+        QTest::addColumn<QString>("planCode");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("Alaska") << "1"
+                                << "251"
+                                << "Due to the limited provider networks";
+        QTest::newRow("San Jose") << "3"
+                                  << "251"
+                                  << "supports Mendrel medical options only. To view other medical "
+                                     "benefits go to benefits.example.com.";
+        QTest::newRow("Utah, out of area") << "44"
+                                           << "277"
+                                           << "supports in-network Mendrel";
+        QTest::newRow("no market, out of area") << "-1"
+                                                << "277"
+                                                << "supports in-network Mendrel";
+    }
+
+    void showsANoticeOnceInARun()
+    {
+        QFETCH(QString, market);
+        QFETCH(QString, planCode);
+        QFETCH(QString, notice);
+        Journey journey(SampleEmployees::NASHVILLE);
+        tools::Benefits& benefits = journey.standIn.employee(SampleEmployees::NASHVILLE).benefits;
+        benefits.market = market;
+        benefits.medicalPlanCode = planCode;
+        journey.restart();
+
+        journey.tap(TREE_TAB);
+        journey.seeText(notice);
+        journey.screenshot("tree-notice-" + market);
+        journey.tap("Ok");
+        journey.see(A_ROOT_LINK);
+
+        journey.tap("Help");
+        journey.tap(TREE_TAB);
+        QVERIFY(journey.sees(A_ROOT_LINK));
+    }
+
+    void linksInTheTextWorkByKeyboard()
+    {
+        Journey journey(SampleEmployees::NASHVILLE,
+                        {{"links/benefitsSite", "https://site.example.com/"},
+                         {"links/pharmacyPortal", "https://rx.example.com/"}});
+        openTree(journey);
+        const auto take = [&](std::initializer_list<const char*> names) {
+            for (const char* name : names) {
+                journey.tabTo(name);
+                journey.press(Qt::Key_Return);
+            }
+        };
+
+        take({"Five Questions to Ask", "About Your Prescriptions", "CVS/caremark", TREE_TAB});
+        take({"Hospital/Facility Benefits", "See more benefits", "Ostrel benefits site"});
+        QCOMPARE(journey.openedAddresses(),
+                 QStringList({"https://rx.example.com/", "https://site.example.com/"}));
+
+        take({"must precertify", "Inpatient"});
+        journey.tabTo("Continue");
+        journey.press(Qt::Key_Backtab);
+        journey.press(Qt::Key_Return);
+        QCOMPARE(journey.navigationState(), "/states/benefitProviders");
+    }
+
+    void everyReachableScreenShowsFinishedText()
+    {
+        Journey journey(SampleEmployees::NASHVILLE);
+        openTree(journey);
+        QSet<int> visited;
+        walkOn(journey, 1, visited);
+        QCOMPARE(visited.size(), 36);
+    }
+};
+
+OSTREL_TEST(DecisionTreeJourneyTest)
+#include "DecisionTreeJourneyTest.moc"
