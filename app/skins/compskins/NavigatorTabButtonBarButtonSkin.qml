@@ -1,5 +1,4 @@
 import QtQuick
-import Ostrel.App
 import Ostrel.Platform
 
 /// One tab. A blank one is not there for the pointer, the keyboard or a screen reader.
