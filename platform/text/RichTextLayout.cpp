@@ -41,7 +41,8 @@ void beginParagraph(QTextCursor& cursor, const RichText::Paragraph& paragraph,
 {
     QTextBlockFormat format;
     format.setAlignment(paragraph.alignment);
-    format.setTopMargin(paragraph.isSpaced ? PARAGRAPH_GAP : 0);
+    const bool bordersOnList = previous && previous->marker != paragraph.marker;
+    format.setTopMargin(paragraph.isSpaced || bordersOnList ? PARAGRAPH_GAP : 0);
     format.setLineHeight(100 * lineHeight, QTextBlockFormat::ProportionalHeight);
 
     QTextList* list = cursor.currentList();

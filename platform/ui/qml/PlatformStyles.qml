@@ -3,6 +3,8 @@ import Ostrel.Platform
 
 StyleSheet {
     rules: ({
+        // The density class that skins choose artwork by. Qt scales for the screen itself.
+        "global": { applicationDPI: 160 },
         "Application": { skinClass: Qt.resolvedUrl("ApplicationSkin.qml") },
         "ViewNavigator": { skinClass: Qt.resolvedUrl("ViewNavigatorSkin.qml") },
         "ActionBar": { skinClass: Qt.resolvedUrl("ActionBarSkin.qml"), chromeColor: Theme.chrome },

@@ -79,7 +79,7 @@ MessageViewBridge::MessageViewBridge()
 }
 
 UseOstrelVelderViewBridge::UseOstrelVelderViewBridge()
-    : ViewBridge({.title = "Use Ostrel Velder",
+    : ViewBridge({.title = "Coverage Guide",
                   .mediator = "UseOstrelVelderMediator",
                   .contentPart = "useOstrelVelderView",
                   .backButtons = {BACK_2},
