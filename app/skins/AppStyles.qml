@@ -49,6 +49,9 @@ StyleSheet {
             downFontColor: Theme.accentPressed
         },
 
+        // Lists
+        "SpinnerList": { skinClass: file("compskins/TickedSpinnerListContainerSkin.qml") },
+
         // The action bar
         ".barButton": {
             skinClass: file("compskins/MobileButtonSkinImageOnly.qml"),

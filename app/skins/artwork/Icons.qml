@@ -15,4 +15,5 @@ QtObject {
     readonly property url plus: Qt.resolvedUrl("icons/plus.svg")
     readonly property url providers: Qt.resolvedUrl("icons/providers.svg")
     readonly property url providersSelected: Qt.resolvedUrl("icons/providersSelected.svg")
+    readonly property url tick: Qt.resolvedUrl("icons/tick.svg")
 }

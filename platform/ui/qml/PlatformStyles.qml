@@ -10,6 +10,7 @@ StyleSheet {
         "ActionBar": { skinClass: Qt.resolvedUrl("ActionBarSkin.qml"), chromeColor: Theme.chrome },
         "Callout": { skinClass: Qt.resolvedUrl("CalloutSkin.qml") },
         "RadioButton": { skinClass: Qt.resolvedUrl("RadioButtonSkin.qml") },
+        "SpinnerList": { skinClass: Qt.resolvedUrl("SpinnerListSkin.qml") },
         "ButtonBase": { skinClass: Qt.resolvedUrl("PlainButtonSkin.qml") }
     })
 }

@@ -1,0 +1,7 @@
+import QtQuick
+import Ostrel.App
+
+TickedIndicator {
+    implicitWidth: 100
+    implicitHeight: 96
+}
