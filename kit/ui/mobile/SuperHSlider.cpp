@@ -4,6 +4,7 @@
 #include "kit/formatter/DataProviderFormatter.h"
 #include "kit/formatter/NullFormatter.h"
 #include "kit/formatter/PercentageFormatter.h"
+#include "kit/ui/mobile/NumericPadCallOut.h"
 #include "kit/util/NumberUtils.h"
 #include "platform/event/EventDispatcher.h"
 #include "platform/text/Conversions.h"
@@ -21,6 +22,7 @@ constexpr auto TEXT = "text";
 SuperHSlider::SuperHSlider(QQuickItem* parent)
     : CompositeSlider({SLIDER_THUMB_PRESSED, SLIDER_THUMB_RELEASED, "includeValueDisplay"}, parent)
 {
+    declarePart("npcoValueDisplay", m_npcoValueDisplay);
     declarePart("txtiValueDisplay", m_txtiValueDisplay);
     declarePart("lblValueDisplay", m_lblValueDisplay);
     connect(this, &ValueControl::requiredChanged, this, &Component::invalidateProperties);
@@ -40,7 +42,7 @@ void SuperHSlider::writeValue(double value)
 
 QObject* SuperHSlider::valueDisplayObject() const
 {
-    QObjectList displays{m_txtiValueDisplay, m_lblValueDisplay};
+    QObjectList displays{m_npcoValueDisplay, m_txtiValueDisplay, m_lblValueDisplay};
     displays.removeAll(nullptr);
     return displays.size() == 1 ? displays.first() : nullptr;
 }
@@ -79,6 +81,20 @@ void SuperHSlider::txtiValueDisplay_focusOutHandler()
         acceptTypedNumber(number);
 }
 
+void SuperHSlider::npcoValueDisplay_closeCallOutContentHandler()
+{
+    writeValue(m_npcoValueDisplay->value());
+    noteUserAction();
+}
+
+void SuperHSlider::showValueText(const QString& text)
+{
+    if (m_npcoValueDisplay)
+        m_npcoValueDisplay->setValueDisplayText(text);
+    else
+        CompositeSlider::showValueText(text);
+}
+
 QString SuperHSlider::emptyValueText() const
 {
     return formatter()->format(minimum());
@@ -86,6 +102,8 @@ QString SuperHSlider::emptyValueText() const
 
 void SuperHSlider::queueValueText()
 {
+    if (m_npcoValueDisplay)
+        AccessibilityUtils::queue(m_npcoValueDisplay->valueDisplayText(), true);
     if (m_txtiValueDisplay)
         AccessibilityUtils::queue(typedText(), true);
 }
@@ -102,11 +120,22 @@ void SuperHSlider::enterItemRange()
         setPendingValue(0);
 }
 
+void SuperHSlider::setValue(double value)
+{
+    CompositeSlider::setValue(value);
+    if (m_npcoValueDisplay)
+        m_npcoValueDisplay->setValue(committedValue());
+}
+
 void SuperHSlider::partAdded(const QString& name, QObject* part)
 {
     CompositeSlider::partAdded(name, part);
     if (part == slider()) {
         adoptSlider();
+    } else if (part == m_npcoValueDisplay) {
+        addEventListener(part, NumericPadCallOut::CLOSE_CALLOUT_CONTENT, this,
+                         &SuperHSlider::npcoValueDisplay_closeCallOutContentHandler);
+        m_npcoValueDisplay->setValue(value());
     } else if (part == m_lblValueDisplay || part == m_txtiValueDisplay) {
         setPartProperty(part, TEXT, getValueDisplay(value()));
     }
@@ -126,6 +155,17 @@ void SuperHSlider::partRemoved(const QString& name, QObject* part)
 {
     CompositeSlider::partRemoved(name, part);
     part->removeEventFilter(this);
+}
+
+void SuperHSlider::commitProperties()
+{
+    CompositeSlider::commitProperties();
+    if (!m_npcoValueDisplay)
+        return;
+    m_npcoValueDisplay->setRequired(isRequired());
+    m_npcoValueDisplay->setTitle(m_title);
+    // By its formatter the keypad knows whether it takes a percentage.
+    m_npcoValueDisplay->setFormatter(formatter());
 }
 
 bool SuperHSlider::eventFilter(QObject*, QEvent* event)

@@ -4,6 +4,8 @@
 
 namespace kit {
 
+class NumericPadCallOut;
+
 /// A composite slider whose skin shows the value in a keypad field, a text field or a label. With
 /// none of them, or with several, it has no value display. A list makes it show the items' labels,
 /// from the first one.
@@ -32,14 +34,18 @@ protected:
     virtual void txtiValueDisplay_focusInHandler();
     virtual void txtiValueDisplay_KeyUpHandler(int key);
     virtual void txtiValueDisplay_focusOutHandler();
+    virtual void npcoValueDisplay_closeCallOutContentHandler();
 
+    void showValueText(const QString& text) override;
     QString emptyValueText() const override;
     void queueValueText() override;
     void takeItems() override;
     void enterItemRange() override;
+    void setValue(double value) override;
 
     void partAdded(const QString& name, QObject* part) override;
     void partRemoved(const QString& name, QObject* part) override;
+    void commitProperties() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -50,6 +56,7 @@ private:
 
     QString m_title = "";
 
+    QPointer<NumericPadCallOut> m_npcoValueDisplay;
     QPointer<QQuickItem> m_txtiValueDisplay;
     QPointer<QQuickItem> m_lblValueDisplay;
 };

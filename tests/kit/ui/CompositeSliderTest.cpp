@@ -220,6 +220,7 @@ private slots:
         QCOMPARE(bench.shown(), "Moderate");
         QCOMPARE(bench.slider.value(), 0);
         QCOMPARE(bench.inner().value(), 2.4);
+        bench.driver.screenshot("slider-held");
 
         bench.release();
         bench.driver.settle();
