@@ -24,6 +24,7 @@ Item {
         readonly property real buttonsWidth: btnPlus.visible ? 2 * (btnPlus.width + spacing) : 0
 
         y: skin.valueDisplay?.visible ? skin.valueDisplay.height + Theme.halfGap : 0
+        z: 1 // The data tip reaches over the value display.
         spacing: Theme.gap
 
         ButtonBase {
