@@ -1,12 +1,15 @@
 #include "platform/net/Network.h"
 
+#include "platform/core/CallLater.h"
 #include "platform/core/Error.h"
 #include "platform/net/HttpClient.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSslConfiguration>
+#include <QThread>
 
 namespace platform {
 
@@ -17,17 +20,52 @@ Network::Network(const QString& extraCaFile)
 
     QFile file(extraCaFile);
     if (file.open(QIODevice::ReadOnly))
-        m_extraAuthorities = QSslCertificate::fromDevice(&file);
-    if (m_extraAuthorities.isEmpty()) {
+        m_extraAuthorities = file.readAll();
+    if (!m_extraAuthorities.contains("-----BEGIN CERTIFICATE-----")) {
         throw Error(QString("The setting tls/extraCaFile must name a PEM file of certificates, and "
                             "%1 is none.")
                         .arg(extraCaFile));
     }
 }
 
-Network::~Network() = default;
+Network::~Network()
+{
+    if (m_loader)
+        m_loader->wait();
+}
 
-QNetworkReply* Network::start(const HttpRequest& request)
+void Network::start(const HttpRequest& request, QObject* owner, StartHandler onStarted)
+{
+    const auto begin = [this, request, owner = QPointer(owner), onStarted = std::move(onStarted)] {
+        if (owner)
+            guarded([&] { onStarted(send(request)); });
+    };
+    if (m_isLoaded) {
+        callLater(m_loader.get(), begin);
+        return;
+    }
+    m_waiting.append(begin);
+    if (!m_loader)
+        loadTls();
+}
+
+void Network::loadTls()
+{
+    m_loader.reset(QThread::create([this] {
+        if (QSslSocket::supportsSsl() && !m_extraAuthorities.isEmpty()) {
+            static const auto systemAuthorities = QSslConfiguration::systemCaCertificates();
+            m_authorities = systemAuthorities + QSslCertificate::fromData(m_extraAuthorities);
+        }
+    }));
+    QObject::connect(m_loader.get(), &QThread::finished, m_loader.get(), [this] {
+        m_isLoaded = true;
+        for (const auto& begin : std::exchange(m_waiting, {}))
+            begin();
+    });
+    m_loader->start();
+}
+
+QNetworkReply* Network::send(const HttpRequest& request)
 {
     const QString scheme = request.url.scheme();
     if (scheme != "http" && scheme != "https")
@@ -39,11 +77,9 @@ QNetworkReply* Network::start(const HttpRequest& request)
     }
 
     QNetworkRequest outgoing(request.url);
-    if (scheme == "https" && !m_extraAuthorities.isEmpty()) {
-        // Asking for them reads some hundred files.
-        static const auto systemAuthorities = QSslConfiguration::systemCaCertificates();
+    if (scheme == "https" && !m_authorities.isEmpty()) {
         auto tls = QSslConfiguration::defaultConfiguration();
-        tls.setCaCertificates(systemAuthorities + m_extraAuthorities);
+        tls.setCaCertificates(m_authorities);
         outgoing.setSslConfiguration(tls);
     }
     if (!request.contentType.isEmpty())

@@ -1,6 +1,5 @@
 #include "platform/net/NetworkHttpClient.h"
 
-#include "platform/core/CallLater.h"
 #include "platform/core/Error.h"
 #include "platform/device/Timer.h"
 #include "platform/net/Network.h"
@@ -34,32 +33,18 @@ std::optional<HttpFault> faultOf(const QNetworkReply& reply, int status)
     return connectionFault(reply.errorString());
 }
 
-} // namespace
-
-NetworkHttpClient::NetworkHttpClient(std::shared_ptr<Network> network, std::shared_ptr<Clock> clock)
-    : m_network(std::move(network))
-    , m_clock(std::move(clock))
+void follow(QNetworkReply* reply, const std::shared_ptr<Clock>& clock, QObject* owner,
+            const HttpClient::ResultHandler& onResult, const HttpClient::FaultHandler& onFault)
 {
-}
-
-void NetworkHttpClient::send(const HttpRequest& request, QObject* owner, ResultHandler onResult,
-                             FaultHandler onFault)
-{
-    QNetworkReply* reply = m_network->start(request);
-    if (!reply) {
-        callLater(owner, [onFault] { onFault(connectionFault("The address is not a web one.")); });
-        return;
-    }
-
-    const auto restartSilence = [reply, clock = m_clock, timer = std::make_shared<Timer>()] {
-        timer->start(*clock, SILENCE_LIMIT, [reply] { reply->abort(); });
+    const auto restartSilence = [reply, clock, timer = std::make_shared<Timer>()] {
+        timer->start(*clock, NetworkHttpClient::SILENCE_LIMIT, [reply] { reply->abort(); });
     };
     restartSilence();
     QObject::connect(reply, &QNetworkReply::uploadProgress, reply, restartSilence);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, restartSilence);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, restartSilence] {
         restartSilence();
-        if (reply->bytesAvailable() > BODY_LIMIT)
+        if (reply->bytesAvailable() > NetworkHttpClient::BODY_LIMIT)
             reply->abort();
     });
 
@@ -73,6 +58,25 @@ void NetworkHttpClient::send(const HttpRequest& request, QObject* owner, ResultH
             else
                 onResult({status, reply->readAll()});
         });
+    });
+}
+
+} // namespace
+
+NetworkHttpClient::NetworkHttpClient(std::shared_ptr<Network> network, std::shared_ptr<Clock> clock)
+    : m_network(std::move(network))
+    , m_clock(std::move(clock))
+{
+}
+
+void NetworkHttpClient::send(const HttpRequest& request, QObject* owner, ResultHandler onResult,
+                             FaultHandler onFault)
+{
+    m_network->start(request, owner, [=, clock = m_clock](QNetworkReply* reply) {
+        if (reply)
+            follow(reply, clock, owner, onResult, onFault);
+        else
+            onFault(connectionFault("The address is not a web one."));
     });
 }
 

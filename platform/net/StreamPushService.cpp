@@ -1,6 +1,5 @@
 #include "platform/net/StreamPushService.h"
 
-#include "platform/core/CallLater.h"
 #include "platform/core/Error.h"
 #include "platform/device/Settings.h"
 #include "platform/device/Storage.h"
@@ -72,7 +71,7 @@ void StreamPushService::registerDevice(const QString& sender)
         throw Error("The device's storage cannot be written.");
 
     // At start-up, initialise() has only just asked for this very stream.
-    const bool isOpening = m_reply && !m_open && m_sender == sender;
+    const bool isOpening = m_attempt && !m_open && m_sender == sender;
     m_token = token;
     m_sender = sender;
     m_registering = true;
@@ -93,9 +92,15 @@ void StreamPushService::open()
     if (!m_parser.lastEventId().isEmpty())
         request.headers.append({"Last-Event-ID", m_parser.lastEventId()});
 
-    m_reply = m_network->start(request);
-    if (!m_reply) {
-        callLater(this, [this] { drop("The push address is not a web one."); });
+    m_attempt = std::make_unique<QObject>();
+    m_network->start(request, m_attempt.get(), [this](QNetworkReply* reply) { follow(reply); });
+}
+
+void StreamPushService::follow(QNetworkReply* reply)
+{
+    m_reply = reply;
+    if (!reply) {
+        drop("The push address is not a web one.");
         return;
     }
 
@@ -111,6 +116,7 @@ void StreamPushService::open()
 void StreamPushService::close()
 {
     m_timer.stop();
+    m_attempt.reset();
     m_open = false;
     if (QNetworkReply* reply = std::exchange(m_reply, nullptr)) {
         // Deleting hangs up too, and unlike abort() does not clash with an error on its way.

@@ -38,6 +38,7 @@ public:
 
 private:
     void open();
+    void follow(QNetworkReply* reply);
     void close();
     void checkOpened();
     void read();
@@ -54,6 +55,7 @@ private:
     bool m_registering = false;
     bool m_open = false;
     int m_failures = 0;
+    std::unique_ptr<QObject> m_attempt; ///< Lives from open() to close().
     QPointer<QNetworkReply> m_reply;
     EventStreamParser m_parser;
     Timer m_timer;
