@@ -63,7 +63,9 @@ void PopUpLayer::forget(const QObject* popUp)
     }
     m_entries.erase(entry);
 
-    if (QQuickItem* next = topModal() ? topModal() : m_content.data())
+    const bool isFocusHeld =
+        std::ranges::any_of(m_entries, [](const Entry& each) { return each.popUp->hasFocus(); });
+    if (QQuickItem* next = topModal() ? topModal() : m_content.data(); next && !isFocusHeld)
         next->setFocus(true, Qt::PopupFocusReason);
     emit topModalChanged();
 }
@@ -72,10 +74,13 @@ void PopUpLayer::forget(const QObject* popUp)
 bool PopUpLayer::filterPress(const QPointF& scenePosition)
 {
     QList<QPointer<QQuickItem>> missed;
+    QPointer<QQuickItem> hit;
     bool isBlocked = false;
     for (auto entry = m_entries.rbegin(); entry != m_entries.rend() && !isBlocked; ++entry) {
-        if (entry->popUp->contains(entry->popUp->mapFromScene(scenePosition)))
+        if (entry->popUp->contains(entry->popUp->mapFromScene(scenePosition))) {
+            hit = entry->popUp;
             break;
+        }
         missed.append(entry->popUp);
         isBlocked = entry->shield;
     }
@@ -83,7 +88,12 @@ bool PopUpLayer::filterPress(const QPointF& scenePosition)
         if (popUp)
             dispatchEvent(popUp, Event(MOUSE_DOWN_OUTSIDE));
     }
-    return isBlocked;
+    if (!hit)
+        return isBlocked;
+
+    // A press that closes a pop-up is not meant for what lay under it.
+    dispatchEvent(hit, Event(MOUSE_DOWN_INSIDE));
+    return !hit || hit->parentItem() != this;
 }
 
 bool PopUpLayer::filterKey(const QKeyEvent& event, QQuickItem& modal)

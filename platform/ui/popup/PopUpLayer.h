@@ -20,6 +20,8 @@ class PopUpLayer : public QQuickItem {
 public:
     /// Raised on a pop-up when a press begins outside it, unless a modal one lies above it.
     static constexpr auto MOUSE_DOWN_OUTSIDE = "mouseDownOutside";
+    /// Raised on the topmost pop-up under a press, before any item gets that press.
+    static constexpr auto MOUSE_DOWN_INSIDE = "mouseDownInside";
 
     using QQuickItem::QQuickItem;
 
@@ -28,7 +30,7 @@ public:
     void removePopUp(QQuickItem& popUp);
     QQuickItem* topModal() const;
 
-    /// Returns true for input that a modal pop-up swallows.
+    /// Returns true for input that a pop-up swallows.
     bool filterInput(QInputEvent& event);
 
 signals:
