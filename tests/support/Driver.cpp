@@ -69,6 +69,12 @@ void scrollIntoSight(const QQuickItem& item)
     }
 }
 
+QPointingDevice* touchScreen()
+{
+    static const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    return screen.get();
+}
+
 QPoint partWay(const QPointF& from, const QPointF& to, int step)
 {
     return (from + (to - from) * step / DRAG_STEPS).toPoint();
@@ -204,6 +210,14 @@ void Driver::tapAt(const QPointF& scenePosition)
     frame();
 }
 
+void Driver::tapByFinger(const QPointF& scenePosition)
+{
+    QTest::touchEvent(m_window, touchScreen()).press(0, scenePosition.toPoint());
+    frame();
+    QTest::touchEvent(m_window, touchScreen()).release(0, scenePosition.toPoint());
+    settle();
+}
+
 void Driver::drag(const QPointF& from, const QPointF& to)
 {
     QTest::mousePress(m_window, Qt::LeftButton, {}, from.toPoint());
@@ -217,13 +231,12 @@ void Driver::drag(const QPointF& from, const QPointF& to)
 
 void Driver::dragByFinger(const QPointF& from, const QPointF& to)
 {
-    static const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
-    QTest::touchEvent(m_window, screen.get()).press(0, from.toPoint());
+    QTest::touchEvent(m_window, touchScreen()).press(0, from.toPoint());
     for (int step = 1; step <= DRAG_STEPS; ++step) {
-        QTest::touchEvent(m_window, screen.get()).move(0, partWay(from, to, step));
+        QTest::touchEvent(m_window, touchScreen()).move(0, partWay(from, to, step));
         wait(FRAME);
     }
-    QTest::touchEvent(m_window, screen.get()).release(0, to.toPoint());
+    QTest::touchEvent(m_window, touchScreen()).release(0, to.toPoint());
     settle();
 }
 

@@ -59,6 +59,7 @@ public:
     /// Scrolls the control into sight if need be.
     void tap(const QString& name, Where where = Where::current());
     void tapAt(const QPointF& scenePosition);
+    void tapByFinger(const QPointF& scenePosition);
     void drag(const QPointF& from, const QPointF& to);
     void dragByFinger(const QPointF& from, const QPointF& to);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
