@@ -69,5 +69,31 @@ StyleSheet {
         },
 
         // Information bubbles
+        "BubblePopUp": {
+            skinClass: file("BubblePopUpSkin.qml"),
+            includeTip: true,
+            includeCloseButton: true,
+            fillColor: Theme.card,
+            borderColor: Theme.outline,
+            borderSize: Theme.hairline,
+            cornerRadius: Theme.controlRadius,
+            bubbleTipImageAboveLeft: file("artwork/tip-up.svg"),
+            bubbleTipImageAboveRight: file("artwork/tip-up.svg"),
+            bubbleTipImageBelowLeft: file("artwork/tip-down.svg"),
+            bubbleTipImageBelowRight: file("artwork/tip-down.svg"),
+            bubbleTipImageLeftAbove: file("artwork/tip-left.svg"),
+            bubbleTipImageLeftBelow: file("artwork/tip-left.svg"),
+            bubbleTipImageRightAbove: file("artwork/tip-right.svg"),
+            bubbleTipImageRightBelow: file("artwork/tip-right.svg")
+        },
+        "BubblePopUpInformation": {
+            skinClass: file("BubblePopUpInformationSkin.qml"),
+            includePopUpWarningIcon: false,
+            popUpWarningIconSource: file("icons/warning.svg")
+        },
+        "AdvancedIconInformation": { skinClass: file("AdvancedIconInformationSkin.qml") },
+        ".warningBubble": { includePopUpWarningIcon: true },
+        ".bubbleCloseButton": { image: file("icons/close.svg") },
+        ".informationButton": { image: file("icons/information.svg") }
     })
 }

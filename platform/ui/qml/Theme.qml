@@ -50,6 +50,14 @@ QtObject {
     /// The widest that a column of text grows.
     readonly property int measure: 720
 
+    // Bubbles. The tip is twice as long as it is deep.
+    readonly property int tipDepth: 8
+    readonly property int tipMargin: 20
+    readonly property int bubbleCloseMargin: 10
+    readonly property size bubbleMinimum: Qt.size(200, 100)
+    /// Its usual width, and its least height.
+    readonly property size informationBubble: Qt.size(320, 75)
+
     readonly property real disabledOpacity: 0.5
     readonly property real glowOpacity: 0.18
     readonly property int fadeDuration: 150
