@@ -199,9 +199,9 @@ void TextInput::partAdded(const QString&, QObject* part)
         return;
     m_handlesEveryEdit = getStyle("platform") == "mobile";
     part->installEventFilter(this);
-    // QML's text field has no public C++ class to name the signals by.
-    connect(part, SIGNAL(textEdited()), this, SLOT(onTextEdited()));
-    connect(part, SIGNAL(textChanged()), this, SIGNAL(textChanged()));
+    m_shownText = text();
+    // QML's text field has no public C++ class to name the signal by.
+    connect(part, SIGNAL(textChanged()), this, SLOT(onFieldTextChanged()));
     if (!isNone(m_value) && !m_valueSetInCode.isChanged())
         updateValueDisplayObject();
 }
@@ -231,9 +231,12 @@ bool TextInput::eventFilter(QObject*, QEvent* event)
     return isSwallowed;
 }
 
-void TextInput::onTextEdited()
+/// Whatever this control did not write is an edit, also when a screen reader sets the text.
+void TextInput::onFieldTextChanged()
 {
     guarded([this] {
+        if (text() == m_shownText)
+            return;
         restrictEdit();
         m_isEditUnread = true;
         if (m_handlesEveryEdit)
@@ -241,6 +244,7 @@ void TextInput::onTextEdited()
         else if (m_keysDown.isEmpty()) // Pasted, or from a soft keyboard: no key release will come.
             takeTypedValue();
     });
+    emit textChanged();
 }
 
 void TextInput::settingChanged()
@@ -394,7 +398,7 @@ void TextInput::restrictEdit()
     const QString after = StringUtil::formatString(edited.mid(cursor), restriction());
     if (maxChars > 0) {
         // A text that was too long already can still be shortened a character at a time.
-        before.truncate(std::max<qsizetype>(maxChars, m_lengthBeforeEdit - 1) - after.size());
+        before.truncate(std::max<qsizetype>(maxChars, m_shownText.size() - 1) - after.size());
     }
     showText(before + after);
     if (before + after != edited)
@@ -445,7 +449,7 @@ void TextInput::finishEdit()
 
 void TextInput::showText(const QString& text)
 {
-    m_lengthBeforeEdit = text.size();
+    m_shownText = text;
     setPartProperty(m_textDisplay, "text", text);
 }
 

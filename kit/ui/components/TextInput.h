@@ -111,7 +111,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
-    void onTextEdited();
+    void onFieldTextChanged();
 
 private:
     void settingChanged();
@@ -151,7 +151,7 @@ private:
     bool m_isEditUnread = false;
     QSet<int> m_keysDown;
     QPointF m_pressPosition;
-    qsizetype m_lengthBeforeEdit = 0;
+    QString m_shownText;
 
     QPointer<QQuickItem> m_textDisplay;
     QPointer<QQuickItem> m_promptDisplay;

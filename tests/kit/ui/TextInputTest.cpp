@@ -121,7 +121,7 @@ private slots:
         QFETCH(QString, value);
 
         for (const QByteArray style : {"mobile", "web"}) {
-            for (const QString way : {"keys", "paste", "soft keyboard"}) {
+            for (const QString way : {"keys", "paste", "soft keyboard", "screen reader"}) {
                 InputBench bench("ownStyles: ({ platform: '" + style + "' }); " + settings, format);
                 bench.driver.tap("Amount");
                 if (way == "keys") {
@@ -129,6 +129,8 @@ private slots:
                 } else if (way == "paste") {
                     QGuiApplication::clipboard()->setText(typed);
                     bench.driver.strike(Qt::Key_V, Qt::ControlModifier);
+                } else if (way == "screen reader") {
+                    bench.driver.find("Amount")->setProperty("text", typed);
                 } else {
                     bench.enter(typed);
                 }
