@@ -83,6 +83,7 @@ private:
 
     void addSource(QStringView source);
     void addWords(const QString& words);
+    void addRun(QStringView words);
     void breakLine();
     void endBlock(bool isSpaced);
     RichText::Paragraph& paragraph();
@@ -92,6 +93,7 @@ private:
     QHash<QString, QString> m_entities;
     QString m_hiddenUntil;
     qsizetype m_characters = 0;
+    qsizetype m_paragraphLength = 0;
     qsizetype m_pieces = 0;
     bool m_isInParagraph = false;
     bool m_isGapDue = false;
@@ -283,16 +285,35 @@ void HtmlReader::addWords(const QString& words)
     if (words.size() > room)
         m_text.isComplete = false;
     const QString kept = words.left(room).removeIf(isReserved);
-    if (kept.isEmpty())
-        return;
 
+    for (QStringView rest = kept; !rest.isEmpty();) {
+        // Laying a paragraph out can take the square of its length, so an endless one is parted.
+        paragraph();
+        qsizetype length = std::min(rest.size(), RichText::LONGEST_PARAGRAPH - m_paragraphLength);
+        if (length < rest.size()) {
+            if (const qsizetype blank = rest.first(length).lastIndexOf(' '); blank >= 0)
+                length = blank + 1;
+            else if (length > 0 && rest[length].isLowSurrogate())
+                --length;
+        }
+        addRun(rest.first(length));
+        rest = rest.sliced(length);
+        m_isInParagraph = rest.isEmpty();
+    }
+}
+
+void HtmlReader::addRun(QStringView words)
+{
+    if (words.isEmpty())
+        return;
     QList<RichText::Run>& runs = paragraph().runs;
     if (runs.isEmpty() || runs.last().look != m_open.last().look) {
         runs.append({{}, m_open.last().look});
         ++m_pieces;
     }
-    runs.last().text += kept;
-    m_characters += kept.size();
+    runs.last().text += words;
+    m_characters += words.size();
+    m_paragraphLength += words.size();
     m_isAfterBreakingTag = false;
 }
 
@@ -328,6 +349,7 @@ RichText::Paragraph& HtmlReader::paragraph()
     if (!std::exchange(m_isInParagraph, true)) {
         const bool isSpaced = std::exchange(m_isGapDue, false) && !m_text.paragraphs.isEmpty();
         m_text.paragraphs.append({{}, m_open.last().alignment, m_open.last().marker, isSpaced});
+        m_paragraphLength = 0;
         ++m_pieces;
     }
     return m_text.paragraphs.last();

@@ -10,6 +10,8 @@ namespace platform {
 /// so showing it loads nothing, and it is bounded, so showing it takes little time.
 struct RichText {
     static constexpr qsizetype MOST_CHARACTERS = 100'000;
+    /// A longer one goes on in the next.
+    static constexpr qsizetype LONGEST_PARAGRAPH = 4'000;
     /// Of runs and paragraphs together.
     static constexpr qsizetype MOST_PIECES = 5'000;
     /// Further links are plain words.

@@ -73,6 +73,8 @@ private slots:
         QVERIFY(!text.isComplete);
         QVERIFY(text.plainText().size() < RichText::MOST_CHARACTERS + RichText::MOST_PIECES);
         QVERIFY(text.paragraphs.size() <= RichText::MOST_PIECES);
+        for (const RichText::Paragraph& paragraph : text.paragraphs)
+            QVERIFY(paragraph.runs.value(0).text.size() <= RichText::LONGEST_PARAGRAPH);
         QVERIFY(text.hrefs.size() <= RichText::MOST_LINKS);
     }
 
