@@ -1,4 +1,3 @@
-#include "app/shell/AppStyles.h"
 #include "kit/ui/KitStyles.h"
 #include "tests/support/TestRegistry.h"
 #include "tests/support/Workbench.h"
@@ -11,7 +10,15 @@ class MobileTextInputSkinTest : public QObject {
 private slots:
     void marksAnInvalidFieldThatShowsItsOwnIndicator()
     {
-        support::Workbench bench({kit::styleSheet(), app::styleSheet()});
+        support::Workbench bench({kit::styleSheet()});
+        // The app's whole stylesheet would need the app itself.
+        bench.stage.styles().addRules(
+            {{"TextInput",
+              QVariantMap{
+                  {"skinClass", "qrc:/qt/qml/Ostrel/App/skins/compskins/MobileTextInputSkin.qml"},
+                  {"bgImage", "qrc:/qt/qml/Ostrel/App/skins/artwork/textInputBackground.svg"},
+                  {"requireIndicatorDisplaySource",
+                   "qrc:/qt/qml/Ostrel/Kit/skins/icons/required.svg"}}}});
         bench.place(R"(import Ostrel.Kit; Column {
             x: 16; y: 80; spacing: 16
             TextInput { prompt: "Own"; required: true }
