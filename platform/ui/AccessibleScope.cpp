@@ -5,9 +5,19 @@
 #include <QAccessibleObject>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
+
+/// Qt goes on handing out the interface of an item that had one before it was marked as ignored.
+bool isIgnored(const QQuickItem& item)
+{
+    return std::ranges::any_of(item.children(), [](const QObject* child) {
+        return child->inherits("QQuickAccessibleAttached") && child->property("ignored").toBool();
+    });
+}
 
 void collectOffered(const QList<QQuickItem*>& items, QList<QQuickItem*>& offered)
 {
@@ -16,7 +26,7 @@ void collectOffered(const QList<QQuickItem*>& items, QList<QQuickItem*>& offered
         if (!item->isVisible() || (view && !view->isActive()))
             continue;
         const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
-        if (accessible && accessible->role() != QAccessible::NoRole)
+        if (accessible && accessible->role() != QAccessible::NoRole && !isIgnored(*item))
             offered.append(item);
         else
             collectOffered(item->childItems(), offered);
