@@ -139,10 +139,25 @@ StyleSheet {
         // Benefit providers
         "BenefitProvidersViewBridge": { skinClass: file("viewskins/BenefitProvidersViewBridgeSkin.qml") },
         "BenefitProvidersView": { skinClass: file("viewskins/BenefitProvidersViewSkin.qml") },
+        "BenefitProvidersHomeView": { skinClass: file("viewskins/BenefitProvidersHomeViewSkin.qml") },
+        ".groupToggle": { skinClass: file("compskins/ToggleButtonSkin.qml") },
+        ".retirementToggle": { skinClass: file("compskins/RetirementProvidersToggleButtonSkin.qml") },
         "BenefitProvidersDetailViewBridge": {
             skinClass: file("viewskins/BenefitProvidersDetailViewBridgeSkin.qml")
         },
         "BenefitProvidersDetailView": { skinClass: file("viewskins/BenefitProvidersDetailViewSkin.qml") },
+        "BenefitProvidersDetailList": {
+            skinClass: file("compskins/BenefitProvidersDetailListSkin.qml"),
+            iconPhoneUp: Icons.phone,
+            iconPhoneDown: Icons.phonePressed,
+            iconMemberSiteUp: Icons.site,
+            iconMemberSiteDown: Icons.sitePressed,
+            iconProviderDirectoryUp: Icons.directory,
+            iconProviderDirectoryDown: Icons.directoryPressed,
+            iconRightArrowUp: Icons.forward,
+            iconRightArrowDown: Icons.forwardPressed
+        },
+        ".providerNote": { color: Theme.muted },
 
         // Help
         "HelpViewBridge": { skinClass: file("viewskins/HelpViewBridgeSkin.qml") },

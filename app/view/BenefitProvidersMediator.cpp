@@ -11,6 +11,7 @@ BenefitProvidersMediator::BenefitProvidersMediator(BenefitProvidersView& view)
 
 void BenefitProvidersMediator::setUp()
 {
+    registerSubView(view().benefitProvidersHomeView());
     registerSubView(view().navigationView());
     view().bridge()->setupActionBarStyle();
 }

@@ -5,7 +5,7 @@
 
 namespace app {
 
-/// Drives the BenefitProvidersView.
+/// Brings up the mediators of the tab's chooser and tab bar.
 class BenefitProvidersMediator : public ViewMediator<BenefitProvidersView> {
 public:
     static constexpr auto NAME = "BenefitProvidersMediator";

@@ -1,6 +1,7 @@
 #include "app/view/ScreenMediators.h"
 
 #include "app/view/BenefitProvidersDetailMediator.h"
+#include "app/view/BenefitProvidersHomeMediator.h"
 #include "app/view/BenefitProvidersMediator.h"
 #include "app/view/HelpDetailsMediator.h"
 #include "app/view/HelpMediator.h"
@@ -32,6 +33,7 @@ std::unique_ptr<platform::Mediator> createScreenMediator(const QString& classNam
         entry<HomeMediator>(),
         entry<HelpMediator>(),
         entry<BenefitProvidersMediator>(),
+        entry<BenefitProvidersHomeMediator>(),
         entry<UseOstrelVelderMediator>(),
         entry<MessageMediator>(),
         entry<NavigationMediator>(),

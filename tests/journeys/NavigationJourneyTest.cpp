@@ -35,7 +35,8 @@ QString faultOfScreen(Journey& journey, const QStringList& homeMediators)
         {States::HELP, {"HelpMediator1", "NavigationMediator5"}},
         {States::HELP_DETAILS, {"HelpDetailsMediator1", "NavigationMediator6"}},
         {States::OSTREL_VELDER, {"UseOstrelVelderMediator1", "NavigationMediator7"}},
-        {States::BENEFIT_PROVIDERS, {"BenefitProvidersMediator1", "NavigationMediator2"}},
+        {States::BENEFIT_PROVIDERS,
+         {"BenefitProvidersMediator1", "BenefitProvidersHomeMediator1", "NavigationMediator2"}},
     };
 
     const QString state = journey.navigationState();

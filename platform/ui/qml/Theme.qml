@@ -9,6 +9,7 @@ QtObject {
     readonly property color inkOnChrome: "#FFFFFF"
     readonly property color mutedOnChrome: "#B5C4D8"
     readonly property color accentOnChrome: "#6FBAFF"
+    readonly property color activeOnChrome: "#05A8E5"
 
     // Surfaces.
     readonly property color ground: "#F2F5F9"

@@ -1,0 +1,7 @@
+import QtQuick
+import Ostrel.App
+
+/// For the toggle that opens no list.
+ToggleButtonSkin {
+    hasIcon: false
+}
