@@ -2,12 +2,29 @@
 
 #include "platform/text/Conversions.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
 using namespace platform;
 
 namespace kit {
+
+namespace {
+
+/// Adds two numbers as they are written, so that 0.2 and 0.1 make 0.3.
+double decimalSum(double first, double second)
+{
+    const auto decimalsOf = [](double number) {
+        return int(
+            QString::number(number, 'f', QLocale::FloatingPointShortest).section('.', 1).size());
+    };
+    const int decimals = std::max(decimalsOf(first), decimalsOf(second));
+    return QString::number(first + second, 'f', decimals).toDouble();
+}
+
+} // namespace
 
 double ValueGrid::nearest(double value) const
 {
@@ -29,8 +46,10 @@ double ValueGrid::nearest(double value) const
         return value;
 
     const double lower = std::floor(offset / interval) * interval;
-    const double upper = std::min(lower + interval, (maximum - minimum) * scale);
-    return (offset - lower >= (upper - lower) / 2 ? upper : lower) / scale + minimum;
+    const double range = (maximum - minimum) * scale;
+    const double upper = std::min(lower + interval, range);
+    const double snapped = offset - lower >= (upper - lower) / 2 ? upper : lower;
+    return snapped == range ? maximum : decimalSum(snapped / scale, minimum);
 }
 
 double ValueGrid::clamped(double value) const
