@@ -60,7 +60,7 @@ void SuperHSlider::txtiValueDisplay_focusInHandler()
             text = formatter()->deformat(formatter()->format(committedValue()));
     }
 
-    setPartProperty(m_txtiValueDisplay, TEXT, text);
+    showInField(text);
     if (!m_txtiValueDisplay->property("readOnly").toBool())
         QMetaObject::invokeMethod(m_txtiValueDisplay, "selectAll");
     AccessibilityUtils::say("SuperHSlider TextInput, " + text);
@@ -76,7 +76,7 @@ void SuperHSlider::txtiValueDisplay_focusOutHandler()
 {
     const double number = typedNumber();
     if (std::isnan(number))
-        setPartProperty(m_txtiValueDisplay, TEXT, formatter()->format(committedValue()));
+        showInField(formatter()->format(committedValue()));
     else
         acceptTypedNumber(number);
 }
@@ -91,6 +91,8 @@ void SuperHSlider::showValueText(const QString& text)
 {
     if (m_npcoValueDisplay)
         m_npcoValueDisplay->setValueDisplayText(text);
+    else if (m_txtiValueDisplay)
+        showInField(text);
     else
         CompositeSlider::showValueText(text);
 }
@@ -175,6 +177,12 @@ bool SuperHSlider::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
+void SuperHSlider::showInField(const QString& text)
+{
+    m_untouchedText = text;
+    setPartProperty(m_txtiValueDisplay, TEXT, text);
+}
+
 QString SuperHSlider::typedText() const
 {
     return m_txtiValueDisplay->property(TEXT).toString();
@@ -189,6 +197,10 @@ QString SuperHSlider::withoutSymbol(QString text) const
 
 double SuperHSlider::typedNumber() const
 {
+    // The slider's own text may be rounded or be an item's label, and would not read back.
+    if (typedText() == m_untouchedText)
+        return committedValue();
+
     const double number = leadingNumber(withoutSymbol(typedText()).remove(','));
     return formatsWith<PercentageFormatter>() ? NumberUtils::percentToNumber(number) : number;
 }
@@ -196,7 +208,7 @@ double SuperHSlider::typedNumber() const
 void SuperHSlider::acceptTypedNumber(double number)
 {
     if (number == committedValue()) {
-        setPartProperty(m_txtiValueDisplay, TEXT, formatter()->format(number));
+        showInField(formatter()->format(number));
         return;
     }
     noteUserAction();

@@ -49,12 +49,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showInField(const QString& text);
     QString typedText() const;
     QString withoutSymbol(QString text) const;
     double typedNumber() const;
     void acceptTypedNumber(double number);
 
     QString m_title = "";
+    QString m_untouchedText; ///< What the slider itself last put into the text field.
 
     QPointer<NumericPadCallOut> m_npcoValueDisplay;
     QPointer<QQuickItem> m_txtiValueDisplay;

@@ -287,6 +287,26 @@ private slots:
         QTEST(bench.shown(), "shown");
     }
 
+    void aFieldThatIsOnlyVisitedKeepsTheValue()
+    {
+        Bench bench("maximum: 1; snapInterval: 0.005; value: 0.075");
+        const auto visit = [&] {
+            bench.driver.tabTo(FIELD);
+            bench.driver.press(Qt::Key_Return);
+            bench.driver.press(Qt::Key_Tab);
+        };
+        bench.format(PERCENT);
+        visit();
+        QCOMPARE(bench.slider.value(), 0.075);
+
+        bench.slider.setDataProvider(
+            {QVariantMap{{"label", "5 years"}}, QVariantMap{{"label", "10 years"}}});
+        bench.driver.settle();
+        visit();
+        QCOMPARE(bench.shown(), "5 years");
+        QCOMPARE(bench.reports, Values());
+    }
+
     void anEmptiedFieldClearsTheValueOnlyOnEnter()
     {
         Bench bench("value: 8; required: true");
