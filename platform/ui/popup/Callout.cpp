@@ -94,7 +94,11 @@ void Callout::updatePopUpPosition()
 
     const bool isSideways = horizontalPosition == "before" || horizontalPosition == "after";
     const qreal top = down.place(verticalPosition, !isSideways);
-    const qreal left = across.place(horizontalPosition, !down.isClearOfAnchor(top));
+    qreal left = across.place(horizontalPosition, !down.isClearOfAnchor(top));
+    // With no room beside the anchor it covers it, and then stands centred like a dialog.
+    if (!down.isClearOfAnchor(top) && !across.isClearOfAnchor(left)
+        && !across.startAt(horizontalPosition))
+        left = across.insideWindow((window.width() - width()) / 2);
     setPosition(QPointF(left, top).toPoint());
 
     const bool canPoint = down.isClearOfAnchor(top) != across.isClearOfAnchor(left);

@@ -175,7 +175,11 @@ private slots:
             bench.driver.tap("Cancel");
         }
 
+        bench.field.setPosition({200, 300});
         bench.tapKeys("");
+        bench.driver.resize(support::Driver::PHONE);
+        QCOMPARE(area(*callOut).center().x(), 180);
+
         bench.driver.resize({360, 300});
         QVERIFY(QRectF({}, bench.stage.size()).contains(area(*callOut)));
         bench.driver.tap("Done");
