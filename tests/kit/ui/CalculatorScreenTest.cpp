@@ -225,6 +225,24 @@ private slots:
         QCOMPARE(screen.updates, QStringList());
     }
 
+    void aTapOnAControlClosesTheInformationBubbleAndStillCounts()
+    {
+        constexpr auto EXPLANATION = "All that you have put by so far.";
+        Calculator screen;
+        screen.bind();
+        const auto touch = [&](const QString& name) {
+            screen.driver.tapByFinger(screen.driver.centerOf(*screen.driver.find(name)));
+        };
+
+        touch("About Savings");
+        QVERIFY(screen.driver.sees(EXPLANATION));
+        screen.driver.screenshot("calculator-bubble");
+
+        touch("Male");
+        QVERIFY(!screen.driver.sees(EXPLANATION));
+        QCOMPARE(screen.updates, QStringList{"gender=0"});
+    }
+
     void gesturesAreOffWhileAThumbIsHeld()
     {
         constexpr auto FLAG = "applicationIsGestureEnabled";
