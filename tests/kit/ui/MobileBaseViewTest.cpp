@@ -1,0 +1,61 @@
+#include "kit/ui/mobile/MobileBaseView.h"
+
+#include "kit/enum/Enums.h"
+#include "kit/event/UpdateEvent.h"
+#include "kit/ui/KitStyles.h"
+#include "kit/ui/controls/RadioButtonGroup.h"
+#include "platform/event/EventDispatcher.h"
+#include "platform/ui/navigation/ViewNavigator.h"
+#include "tests/support/TestRegistry.h"
+#include "tests/support/Workbench.h"
+
+#include <QTest>
+
+using namespace kit;
+
+namespace {
+
+struct GenderView : MobileBaseView {
+    GenderView()
+    {
+        setStyle(SKIN_CLASS, QUrl("qrc:/kit/GenderViewSkin.qml"));
+        declarePart("gender", gender);
+        declarePart("rbGenderMale", male);
+        declarePart("rbGenderFemale", female);
+    }
+
+    QPointer<RadioButtonGroup> gender;
+    QPointer<QQuickItem> male;
+    QPointer<QQuickItem> female;
+};
+
+} // namespace
+
+class MobileBaseViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lendsARadioGroupItsButtonsAndRelaysTheChoice()
+    {
+        support::Workbench bench({styleSheet()});
+        platform::ViewNavigator& navigator = bench.application.navigator();
+        navigator.pushView(platform::viewClass<GenderView>());
+        bench.driver.settle();
+        auto& view = dynamic_cast<GenderView&>(*navigator.activeView());
+        QStringList updates;
+        platform::addEventListener(
+            &bench.application, UpdateEvent::UPDATE, &view, [&](UpdateEvent& event) {
+                updates.append(event.variableName + '=' + event.value.toString());
+            });
+
+        view.gender->setDataProvider(Gender::getProvider());
+        bench.driver.frame();
+        bench.driver.tap("Female");
+
+        QCOMPARE(updates, QStringList{"gender=1"});
+        QCOMPARE(view.gender->id(), "choice");
+    }
+};
+
+OSTREL_TEST(MobileBaseViewTest)
+#include "MobileBaseViewTest.moc"
