@@ -64,6 +64,9 @@ OstrelVelder::OstrelVelder(platform::Stage& stage)
     stage.addStyleSheet(app::styleSheet());
     stage.window().setTitle(TITLE);
     m_busyIndicator = std::make_unique<kit::ProgressPopUp>();
+
+    // Before there is a screen, so that the styles are up to date when one hears of a new size.
+    connect(&stage, &platform::Stage::resized, this, &OstrelVelder::followStageSize);
 }
 
 OstrelVelder::~OstrelVelder()
@@ -158,7 +161,6 @@ void OstrelVelder::traceToTestConsole(const QString& text, bool append)
 void OstrelVelder::addedToStage()
 {
     followStageSize();
-    connect(&platform::stage(), &platform::Stage::resized, this, &OstrelVelder::followStageSize);
     m_appStageSize = platform::stage().size();
     emit appStageSizeChanged();
 }

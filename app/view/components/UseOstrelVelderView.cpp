@@ -3,6 +3,7 @@
 #include "app/base/constants/Actions.h"
 #include "app/base/enums/DecisionTreeScreenType.h"
 #include "app/base/utils/AppSettings.h"
+#include "app/shell/OstrelVelder.h"
 #include "app/view/components/PopUpSizing.h"
 #include "kit/event/AnimationEvent.h"
 #include "platform/core/CallLater.h"
@@ -171,8 +172,8 @@ void UseOstrelVelderView::coverContent()
 
 void UseOstrelVelderView::slide(bool isForward)
 {
-    const qreal distance =
-        numberStyle("mobileApplicationWidth").value_or(width()) * (isForward ? 1 : -1);
+    const qreal distance = numberStyle(OstrelVelder::MOBILE_APPLICATION_WIDTH).value_or(width())
+        * (isForward ? 1 : -1);
     setPath(m_showTargetTransition, distance, 0);
     setPath(m_hideTargetTransition, 0, -distance);
     if (m_slideParallel)

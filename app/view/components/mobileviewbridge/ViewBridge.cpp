@@ -2,6 +2,7 @@
 
 #include "app/base/constants/GoogleAnalyticConstants.h"
 #include "app/base/utils/Bundles.h"
+#include "app/shell/OstrelVelder.h"
 #include "app/view/components/PopUpSizing.h"
 #include "kit/event/GlobalLumenoEvent.h"
 #include "platform/device/Runtime.h"
@@ -100,8 +101,8 @@ QList<QQuickItem*> ViewBridge::makeButtons(const QStringList& names, const QStri
 
 void ViewBridge::sizeHelpAlert()
 {
-    const QSizeF application(getStyle("mobileApplicationWidth").toDouble(),
-                             getStyle("mobileApplicationHeight").toDouble());
+    const QSizeF application(getStyle(OstrelVelder::MOBILE_APPLICATION_WIDTH).toDouble(),
+                             getStyle(OstrelVelder::MOBILE_APPLICATION_HEIGHT).toDouble());
     fitWithinMargins(m_helpAlert, application, *this);
 }
 
