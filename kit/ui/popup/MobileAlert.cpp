@@ -30,15 +30,19 @@ void MobileAlert::show(const std::optional<QString>& message, const std::optiona
 {
     ++m_showings;
     platform::dispatchEvent(this, AlertEvent(AlertEvent::OPEN_ALERT, false, false, m_action));
-    open(modal);
-    setCentered(centered);
+
+    // The texts and labels come first, since a screen reader speaks as soon as the focus arrives.
+    initialize();
     showText(m_messageDisplay, "text", message);
     showText(m_htmlTextMessageDisplay, "htmlText", message);
     showText(m_titleDisplay, "text", title);
+    validateNow();
 
     // A key that was meant for something else must never confirm.
     if (m_cancelButton)
         m_cancelButton->setFocus(true, Qt::PopupFocusReason);
+    open(modal);
+    setCentered(centered);
 }
 
 void MobileAlert::setCancelLabel(const QString& label)
