@@ -225,6 +225,35 @@ private slots:
         bench.driver.press(Qt::Key_Return);
         QCOMPARE(bench.takeHeard(), QStringList({"removed second", "counted first"}));
     }
+
+    void gestureOnAModalPopUpIsNoneOnTheScreenBelow()
+    {
+        Bench bench;
+        const QQuickItem& screen = bench.place(R"(Item {
+            id: screen
+            property int gestures
+            anchors.fill: parent
+            TapHandler { onTapped: ++screen.gestures }
+            PointHandler {
+                readonly property bool isFar: point.position.x - point.pressPosition.x > 100
+                onIsFarChanged: screen.gestures += isFar
+            }
+        })");
+        const auto tapAndSwipe = [&] {
+            bench.driver.tapAt({300, 570});
+            bench.driver.drag({300, 570}, {500, 570});
+            bench.driver.dragByFinger({300, 570}, {500, 570});
+        };
+        tapAndSwipe();
+        QCOMPARE(screen.property("gestures"), 3);
+
+        Notice notice;
+        notice.setCentered(true);
+        notice.open(true);
+        bench.driver.settle();
+        tapAndSwipe();
+        QCOMPARE(screen.property("gestures"), 3);
+    }
 };
 
 OSTREL_TEST(ComponentTest)
