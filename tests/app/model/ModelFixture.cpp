@@ -7,24 +7,9 @@
 #include <QJsonDocument>
 #include <QTest>
 
-#include <ctime>
-
 using namespace app;
 
 namespace support {
-
-namespace {
-
-void setZone(const QByteArray& zone)
-{
-    if (zone.isEmpty())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", zone);
-    tzset();
-}
-
-} // namespace
 
 platform::Settings ModelFixture::defaultSettings(const QString& env)
 {
@@ -42,7 +27,6 @@ ModelFixture::ModelFixture(const platform::Settings& settings, TestDevices::Reac
     : devices(settings, reach)
     , m_settings(settings)
 {
-    setZone("CST6CDT,M3.2.0,M11.1.0");
     devices.clock->setNow({{2012, 7, 25}, {11, 23, 48, 7}});
 
     form.setRegistrationID("tok-1");
@@ -52,11 +36,6 @@ ModelFixture::ModelFixture(const platform::Settings& settings, TestDevices::Reac
     form.setZipCode("37203");
     form.setPlatform("Linuxtablet");
     restart();
-}
-
-ModelFixture::~ModelFixture()
-{
-    setZone(m_zoneBefore);
 }
 
 void ModelFixture::restart()

@@ -7,6 +7,7 @@
 #include "app/model/vo/MessageVO.h"
 #include "app/model/vo/RegistrationVO.h"
 #include "tests/support/NotificationLog.h"
+#include "tests/support/ScopedTimeZone.h"
 #include "tests/support/TestDevices.h"
 
 #include <QJsonObject>
@@ -28,7 +29,6 @@ public:
 
     explicit ModelFixture(const platform::Settings& settings = defaultSettings(),
                           TestDevices::Reach reach = TestDevices::Reach::Nowhere);
-    ~ModelFixture();
 
     /// A new model on the stored files, as after the process has ended.
     void restart();
@@ -55,7 +55,7 @@ public:
     app::RegistrationVO form;
 
 private:
-    const QByteArray m_zoneBefore = qgetenv("TZ");
+    const ScopedTimeZone m_zone{ScopedTimeZone::CHICAGO};
     platform::Settings m_settings;
     std::unique_ptr<platform::Facade> m_facade;
     NotificationLog* m_log = nullptr;
