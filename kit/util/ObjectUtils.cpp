@@ -9,7 +9,6 @@
 #include "platform/text/Json.h"
 
 #include <QMetaProperty>
-#include <QSequentialIterable>
 
 #include <cmath>
 #include <optional>
@@ -35,23 +34,21 @@ std::optional<int> elementIndex(const QVariant& object, const QString& name)
 {
     bool isIndex = false;
     const int index = name.toInt(&isIndex);
-    if (!isIndex || index < 0)
-        return std::nullopt;
-
-    const auto* model = platform::asListModel(object);
-    const bool exists = model
-        ? index < model->count()
-        : ObjectUtils::isList(object) && index < object.value<QSequentialIterable>().size();
-    return exists ? std::optional(index) : std::nullopt;
+    const auto items = isIndex ? platform::listItems(object) : std::nullopt;
+    return items && index >= 0 && index < items->size() ? std::optional(index) : std::nullopt;
 }
 
 /// Writes a property that the object has. Tells whether the variant itself has changed.
 bool write(QVariant& object, const QString& name, const QVariant& value)
 {
-    const std::optional<int> index = elementIndex(object, name);
+    if (const std::optional<int> index = elementIndex(object, name)) {
+        QVariantList items = *platform::listItems(object);
+        items[*index] = value;
+        platform::setListItems(object, items);
+        return !platform::asListModel(object);
+    }
     if (QObject* target = objectIn(object)) {
-        if (!index)
-            target->setProperty(qUtf8Printable(name), value);
+        target->setProperty(qUtf8Printable(name), value);
         return false;
     }
     if (const QMetaObject* gadget = gadgetClassOf(object)) {
@@ -59,13 +56,9 @@ bool write(QVariant& object, const QString& name, const QVariant& value)
             .writeOnGadget(object.data(), value);
     }
 
-    if (index) {
-        object.view<QSequentialIterable>().set(*index, value);
-    } else {
-        QVariantMap entries = object.toMap();
-        entries.insert(name, value);
-        object = entries;
-    }
+    QVariantMap entries = object.toMap();
+    entries.insert(name, value);
+    object = entries;
     return true;
 }
 
@@ -140,10 +133,7 @@ bool ObjectUtils::hasProperty(const QVariant& object, const QString& name)
 QVariant ObjectUtils::getObjectReference(const QVariant& object, const QString& name)
 {
     const std::optional<int> index = elementIndex(object, name);
-    if (!index)
-        return platform::readProperty(object, name);
-    const auto* model = platform::asListModel(object);
-    return model ? model->get(*index) : object.value<QSequentialIterable>().at(*index);
+    return index ? platform::listItems(object)->at(*index) : platform::readProperty(object, name);
 }
 
 QVariantList ObjectUtils::getAlphaNumericArrayFromPropertyChain(const QString& chain)
@@ -171,11 +161,6 @@ bool ObjectUtils::isPrimitive(const QVariant& value)
 {
     return value.typeId() == QMetaType::Bool || platform::isNumber(value)
         || platform::isText(value);
-}
-
-bool ObjectUtils::isList(const QVariant& value)
-{
-    return !platform::isText(value) && value.canConvert<QSequentialIterable>();
 }
 
 bool ObjectUtils::isMap(const QVariant& value)

@@ -37,7 +37,6 @@ struct ObjectUtils {
     static QMetaType getClass(const QVariant& value);
     /// Whether it is a truth value, a number or a text.
     static bool isPrimitive(const QVariant& value);
-    static bool isList(const QVariant& value);
     static bool isMap(const QVariant& value);
 
     /// The `names` that are not among `defined`.

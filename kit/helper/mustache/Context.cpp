@@ -2,6 +2,7 @@
 
 #include "kit/util/ObjectUtils.h"
 #include "platform/core/Error.h"
+#include "platform/core/Lists.h"
 #include "platform/text/Conversions.h"
 
 #include <optional>
@@ -13,10 +14,10 @@ namespace {
 /// None if the value has no such member and, being no map or list, cannot have one.
 std::optional<QVariant> memberOf(const QVariant& value, const QString& name)
 {
-    const bool isList = ObjectUtils::isList(value);
-    if (name == "length" && (isList || platform::isText(value)))
-        return isList ? value.toList().size() : value.toString().size();
-    if (isList || ObjectUtils::isMap(value) || ObjectUtils::hasProperty(value, name))
+    const std::optional<QVariantList> items = platform::listItems(value);
+    if (name == "length" && (items || platform::isText(value)))
+        return items ? items->size() : value.toString().size();
+    if (items || ObjectUtils::isMap(value) || ObjectUtils::hasProperty(value, name))
         return ObjectUtils::getObjectReference(value, name);
     return std::nullopt;
 }

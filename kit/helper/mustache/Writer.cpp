@@ -3,6 +3,7 @@
 #include "kit/helper/mustache/Parser.h"
 #include "kit/util/ObjectUtils.h"
 #include "platform/core/Error.h"
+#include "platform/core/Lists.h"
 #include "platform/text/Conversions.h"
 
 #include <QScopedValueRollback>
@@ -17,8 +18,8 @@ const QHash<QChar, QString> ENTITIES{
 
 bool opensSection(const QVariant& value)
 {
-    if (ObjectUtils::isList(value))
-        return !value.toList().isEmpty();
+    if (const std::optional<QVariantList> items = platform::listItems(value))
+        return !items->isEmpty();
     return platform::isTruthy(value) && !(platform::isText(value) && value.toString() == "false");
 }
 
@@ -49,7 +50,7 @@ QString Writer::getTypeof(const QVariant& value)
         return "boolean";
     if (value.canConvert<Callable>())
         return "function";
-    return ObjectUtils::isList(value) ? "array" : "object";
+    return platform::listItems(value) ? "array" : "object";
 }
 
 QString Writer::escapeHtml(const QVariant& value)
@@ -162,7 +163,7 @@ QString Writer::renderSection(const Token& section, Context& context, const QStr
     }
 
     QString output;
-    for (const QVariant& view : ObjectUtils::isList(value) ? value.toList() : QVariantList{value})
+    for (const QVariant& view : platform::listItems(value).value_or(QVariantList{value}))
         output += renderTokens(section.children, *context.push(view), text);
     return output;
 }

@@ -1,6 +1,7 @@
 #include "kit/helper/MustacheScriptum.h"
 
 #include "kit/vo/NameValuePairVO.h"
+#include "platform/core/ListModel.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/TestRegistry.h"
 
@@ -90,6 +91,17 @@ private slots:
         QFETCH(QString, text);
         QTEST(MustacheScriptum().render(text, view(), Texts{{"item", "{{.}}{{title}},"}}),
               "output");
+    }
+
+    void observableListIsAListLikeAnyOther()
+    {
+        const QString text = "{{list.length}}{{#list}}{{.}}{{/list}}{{^list}}none{{/list}}";
+        platform::ListModel<QString> list;
+        const QVariantMap holder{{"list", QVariant::fromValue(&list)}};
+        QCOMPARE(MustacheScriptum().render(text, holder), "0none");
+
+        list.setItems({"a", "b"});
+        QCOMPARE(MustacheScriptum().render(text, holder), "2ab");
     }
 
     void reportsFaults_data()

@@ -38,6 +38,16 @@ private slots:
         QCOMPARE(read("pairs..name"), "a");
     }
 
+    void writesTheValuesOfAnObservableList()
+    {
+        platform::ListModel<NameValuePairVO> pairs({NameValuePairVO("a"), NameValuePairVO("b")});
+
+        ObjectUtils::updateProperty(&pairs, "0", QVariant::fromValue(NameValuePairVO("whole")));
+        ObjectUtils::updateProperty(&pairs, "1.value", 7);
+
+        QCOMPARE(pairs.items(), QList({NameValuePairVO("whole"), NameValuePairVO("b", 7)}));
+    }
+
     void createsNothingAlongABrokenChain()
     {
         const support::TestDevices devices;
