@@ -18,7 +18,10 @@ namespace {
 
 QVariant entryOf(const QDomElement& element)
 {
-    if (element.firstChild().hasChildNodes())
+    QDomNode first = element.firstChild();
+    while (first.isComment() || first.isProcessingInstruction())
+        first = first.nextSibling();
+    if (first.hasChildNodes())
         return QVariant::fromValue(element);
 
     const QString text = element.text().trimmed();

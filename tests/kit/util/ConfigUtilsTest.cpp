@@ -42,7 +42,8 @@ private slots:
         QVERIFY(loader.devices.storage->write("config.xml", R"(<any xmlns:k="urn:k">
             <k:appID>007</k:appID> <devMode>true</devMode> <loud>TRUE</loud> <empty/>
             <serviceType>local</serviceType> <serviceType>remote</serviceType>
-            <serviceEndpoints> <calculate>/calc</calculate> <login>/in</login> </serviceEndpoints>
+            <serviceEndpoints> <!-- a comment is no content -->
+                <calculate>/calc</calculate> <login>/in</login> </serviceEndpoints>
         </any>)"));
 
         loader.config.load(loader.devices.storage->directory() + "/config.xml");
