@@ -40,7 +40,7 @@ QString memberText(const QJsonValue& member)
     // Read as a double, two long numeric ids could become one.
     if (value.typeId() == QMetaType::LongLong)
         return value.toString();
-    return platform::isNone(value) ? QString() : platform::toText(value);
+    return platform::toTextOrEmpty(value);
 }
 
 MessageFields fieldsOf(const QJsonValue& entry)
