@@ -120,6 +120,7 @@ StyleSheet {
         "HomeView": { skinClass: file("viewskins/HomeViewSkin.qml") },
 
         // Registration
+        "RegistrationView": { skinClass: file("viewskins/RegistrationViewSkin.qml") },
 
         // A message
         "MessageViewBridge": { skinClass: file("viewskins/MessageViewBridgeSkin.qml") },

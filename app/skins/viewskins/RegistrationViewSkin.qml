@@ -1,0 +1,6 @@
+import QtQuick
+import Ostrel.App
+
+Item {
+    required property RegistrationView hostComponent
+}
