@@ -25,6 +25,10 @@ public:
     /// Goes no further than the rows do.
     void scrollTo(qreal position) { emit scrollRequested(position); }
 
+    /// For the skin. Rows are made as they come into sight, but Tab and the screen reader must meet
+    /// them in the order of their `index`.
+    Q_INVOKABLE void orderRows(QQuickItem* container);
+
 signals:
     void dataProviderChanged();
     void verticalScrollPositionChanged();

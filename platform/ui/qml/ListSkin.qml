@@ -22,6 +22,15 @@ List {
     onOriginYChanged: holdPosition()
     onHeightChanged: holdPosition()
     onMovementStarted: settling.stop()
+    contentItem.onChildrenChanged: ordering.restart()
+
+    // Once for all the rows that one step of scrolling makes.
+    PauseAnimation {
+        id: ordering
+
+        duration: 1
+        onFinished: skin.hostComponent.orderRows(skin.contentItem)
+    }
 
     // New rows find their heights over the first frames. The requested position is held meanwhile.
     PauseAnimation {
