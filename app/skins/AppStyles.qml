@@ -118,6 +118,23 @@ StyleSheet {
             actionBarSkinClassMarket: file("compskins/ActionBarSkin4.qml")
         },
         "HomeView": { skinClass: file("viewskins/HomeViewSkin.qml") },
+        "NoMarketOrBenefitsOptionWarning": {
+            skinClass: file("compskins/NoMarketOrBenefitsOptionWarningSkin.qml")
+        },
+        "MessageList": {
+            skinClass: file("compskins/MessageListSkin.qml"),
+            isReadMessageTrueIconUp: Icons.read,
+            isReadMessageTrueIconDown: Icons.read,
+            isReadMessageFalseIconUp: Icons.unread,
+            isReadMessageFalseIconDown: Icons.read,
+            isReadArrowTrueIconUp: Icons.forward,
+            isReadArrowTrueIconDown: Icons.forward,
+            isReadArrowFalseIconUp: Icons.forward,
+            isReadArrowFalseIconDown: Icons.forward,
+            isActiveTrueDeleteIcon: Icons.bin,
+            isActiveFalseDeleteIcon: Icons.binOpen
+        },
+        ".refresh": { upIconImage: Icons.refresh },
 
         // Registration
         "RegistrationView": { skinClass: file("viewskins/RegistrationViewSkin.qml") },
@@ -125,6 +142,7 @@ StyleSheet {
         // A message
         "MessageViewBridge": { skinClass: file("viewskins/MessageViewBridgeSkin.qml") },
         "MessageView": { skinClass: file("viewskins/MessageViewSkin.qml") },
+        ".delete": { upIconImage: Icons.bin, upFontColor: Theme.danger, downFontColor: Theme.dangerPressed },
 
         // The decision tree
         "UseOstrelVelderViewBridge": { skinClass: file("viewskins/UseOstrelVelderViewBridgeSkin.qml") },

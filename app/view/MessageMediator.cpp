@@ -1,6 +1,9 @@
 #include "app/view/MessageMediator.h"
 
-#include "app/view/components/mobileviewbridge/ViewBridge.h"
+#include "app/base/constants/Actions.h"
+#include "app/base/constants/ApplicationNotifs.h"
+#include "app/model/MessageProxy.h"
+#include "kit/event/ActionEvent.h"
 
 namespace app {
 
@@ -9,10 +12,27 @@ MessageMediator::MessageMediator(MessageView& view)
 {
 }
 
+QStringList MessageMediator::listNotificationInterests() const
+{
+    return {ApplicationNotifs::DELETED_MESSAGE};
+}
+
+void MessageMediator::handleNotification(const platform::Notification&)
+{
+    navigate(Actions::GOTO_HOME);
+}
+
 void MessageMediator::setUp()
 {
+    view().setVo(proxy<MessageProxy>().getSelectedMessageVO());
+    listen(&view(), kit::ActionEvent::DO_ACTION, &MessageMediator::onAction);
     registerSubView(view().navigationView());
-    view().bridge()->setupActionBarStyle();
+}
+
+void MessageMediator::onAction(kit::ActionEvent& event)
+{
+    if (event.action == MessageView::SHOW_DELETE_POPUP)
+        sendNotification(ApplicationNotifs::SHOW_DELETE_POPUP);
 }
 
 } // namespace app

@@ -44,4 +44,9 @@ QDateTime MessageTime::fromLongText(const QString& text)
     return of(platform::parseDate(text, Qt::UTC));
 }
 
+QString MessageTime::toDayText(const QDateTime& time)
+{
+    return kit::DateUtils::formatDateToString(time, "MMMM DD YYYY");
+}
+
 } // namespace app

@@ -22,6 +22,9 @@ struct MessageTime {
     /// at that time, and is not read back.
     static QString toLongText(const QDateTime& time);
     static QDateTime fromLongText(const QString& text);
+
+    /// "July 05 2012", as the screens show it.
+    static QString toDayText(const QDateTime& time);
 };
 
 } // namespace app

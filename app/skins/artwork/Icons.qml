@@ -4,6 +4,9 @@ import QtQml
 /// The app's line icons, for an Icon's `source`.
 QtObject {
     readonly property url back: Qt.resolvedUrl("icons/back.svg")
+    readonly property url bin: Qt.resolvedUrl("icons/bin.svg")
+    readonly property url binOpen: Qt.resolvedUrl("icons/binOpen.svg")
+    readonly property url clock: Qt.resolvedUrl("icons/clock.svg")
     readonly property url collapse: Qt.resolvedUrl("icons/collapse.svg")
     readonly property url directory: Qt.resolvedUrl("icons/directory.svg")
     readonly property url directoryPressed: Qt.resolvedUrl("icons/directoryPressed.svg")
@@ -16,13 +19,18 @@ QtObject {
     readonly property url helpSelected: Qt.resolvedUrl("icons/helpSelected.svg")
     readonly property url home: Qt.resolvedUrl("icons/home.svg")
     readonly property url homeSelected: Qt.resolvedUrl("icons/homeSelected.svg")
+    readonly property url inbox: Qt.resolvedUrl("icons/inbox.svg")
     readonly property url information: Qt.resolvedUrl("icons/information.svg")
+    readonly property url logo: Qt.resolvedUrl("icons/logo.svg")
     readonly property url phone: Qt.resolvedUrl("icons/phone.svg")
     readonly property url phonePressed: Qt.resolvedUrl("icons/phonePressed.svg")
     readonly property url plus: Qt.resolvedUrl("icons/plus.svg")
     readonly property url providers: Qt.resolvedUrl("icons/providers.svg")
     readonly property url providersSelected: Qt.resolvedUrl("icons/providersSelected.svg")
+    readonly property url read: Qt.resolvedUrl("icons/read.svg")
+    readonly property url refresh: Qt.resolvedUrl("icons/refresh.svg")
     readonly property url site: Qt.resolvedUrl("icons/site.svg")
     readonly property url sitePressed: Qt.resolvedUrl("icons/sitePressed.svg")
     readonly property url tick: Qt.resolvedUrl("icons/tick.svg")
+    readonly property url unread: Qt.resolvedUrl("icons/unread.svg")
 }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/device/Timer.h"
+#include "platform/ui/controls/ListBase.h"
+
+namespace app {
+
+/// The inbox's rows. They tell it which MessageVO the user wants to open or to delete.
+class MessageList : public platform::ListBase {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(
+        bool isListEditable READ isListEditable WRITE setListEditable NOTIFY isListEditableChanged)
+    /// The skin reports it. A drag that ends on the row where it began is no tap.
+    Q_PROPERTY(bool isDragged MEMBER m_isDragged NOTIFY isDraggedChanged)
+    /// The Flickable that holds the rows.
+    Q_PROPERTY(QQuickItem* dataGroup READ dataGroup NOTIFY dataGroupChanged)
+
+public:
+    static constexpr auto SELECTED_MESSAGEID_CHANGED = "selectedMessageIDChanged";
+    static constexpr auto SELECTED_DELETEID_CHANGED = "selectedDeleteIDChanged";
+
+    explicit MessageList(QQuickItem* parent = nullptr);
+
+    bool isListEditable() const { return m_isListEditable; }
+    void setListEditable(bool editable);
+
+    const QString& selectedMessageID() const { return m_selectedMessageID; }
+    const QString& selectedDeleteID() const { return m_selectedDeleteID; }
+    QQuickItem* dataGroup() const { return m_dataGroup; }
+
+    /// Selects the message a moment later, so that quick taps open one message once. Nothing is
+    /// selected in edit mode.
+    Q_INVOKABLE void selectMessage(const QString& id);
+    Q_INVOKABLE void selectForDeletion(const QString& id);
+
+    /// Takes the message, since a date that passes through QML moves to the device's zone.
+    Q_INVOKABLE QString dateTextOf(QObject* message) const;
+
+signals:
+    /// Up or down. The skin reports it.
+    void swiped();
+
+    void isListEditableChanged();
+    void isDraggedChanged();
+    void dataGroupChanged();
+
+protected:
+    void partAdded(const QString& name, QObject* part) override;
+
+private:
+    bool m_isListEditable = false;
+    bool m_isDragged = false;
+    QString m_selectedMessageID;
+    QString m_selectedDeleteID;
+    platform::Timer m_showMessageDetailTimer;
+
+    QPointer<QQuickItem> m_dataGroup;
+    QPointer<QQuickItem> m_scroller;
+    QPointer<QQuickItem> m_dropIndicator;
+};
+
+} // namespace app
