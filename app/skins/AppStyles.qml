@@ -135,6 +135,7 @@ StyleSheet {
             isActiveFalseDeleteIcon: Icons.binOpen
         },
         ".refresh": { upIconImage: Icons.refresh },
+        "DeveloperMenu": { skinClass: file("compskins/DeveloperMenuSkin.qml") },
 
         // Registration
         "RegistrationView": { skinClass: file("viewskins/RegistrationViewSkin.qml") },

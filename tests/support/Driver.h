@@ -54,6 +54,8 @@ public:
     QAccessible::State state(const QString& name) const;
     /// The name of the control that has the keyboard's focus.
     QString focused() const;
+    /// While anything moves, seen or not, the window keeps drawing frames.
+    bool isAnimating() const { return m_animations.isRunning(); }
 
     // Acting. Each settles afterwards, except tapAt() and strike().
     /// Scrolls the control into sight if need be.

@@ -120,7 +120,7 @@ Item {
     MobileScroller {
         id: scroller
 
-        anchors { left: parent.left; right: parent.right; top: statusStrip.bottom; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; top: statusStrip.bottom; bottom: developerMenu.top }
         viewport: list.dataGroup
 
         MessageList {
@@ -128,5 +128,13 @@ Item {
 
             anchors.fill: parent
         }
+    }
+
+    Loader {
+        id: developerMenu
+
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        active: OstrelVelder.isDev
+        sourceComponent: DeveloperMenu {}
     }
 }
