@@ -160,9 +160,9 @@ void StandIn::registerDevice(const QString& registrationId, const QString& emplo
 
     // A new device asks only for the last minute's messages, so the samples are dated just now.
     Device device{employeeId, employee(employeeId).messages};
-    QDateTime time = m_now().addMSecs(-device.messages.size());
+    QDateTime time = m_now().addSecs(-device.messages.size());
     for (Message& message : device.messages)
-        message.date = timeText(std::exchange(time, time.addMSecs(1)));
+        message.date = timeText(std::exchange(time, time.addSecs(1)));
     m_state.devices.insert(registrationId, device);
     m_state.save(m_directory);
 }
