@@ -8,7 +8,7 @@ using tools::Benefits;
 using tools::SampleEmployees;
 
 namespace {
-constexpr auto WARNING = "Your benefits are on their way";
+constexpr auto WARNING = "Please check back soon";
 constexpr auto INBOX = "Messages";
 constexpr auto WARNING_PAGE = "/android/NoMarketOrRetirementOptionWarning";
 constexpr auto HOME_PAGE = "/android/Home";

@@ -149,19 +149,23 @@ private slots:
     void aRestartShowsTheSameInboxOutsideEditMode()
     {
         Journey journey(SampleEmployees::NASHVILLE);
+        // These share a second with the welcome, and the stored dates are no finer than that.
         journey.push("Parking");
+        journey.push("Payroll");
         journey.tap("Close");
         journey.tap(FLU_SHOTS);
         journey.tap("Back");
         journey.tap("Edit");
         tapDeleteOf(journey, ENROLLMENT);
         journey.tap("Yes");
+        const QStringList order{"Payroll", "Parking", WELCOME, FLU_SHOTS, PRESCRIPTIONS};
+        QCOMPARE(rows(journey), order);
 
         journey.restart();
-        QCOMPARE(rows(journey), QStringList({"Parking", WELCOME, FLU_SHOTS, PRESCRIPTIONS}));
+        QCOMPARE(rows(journey), order);
         QVERIFY(journey.description(FLU_SHOTS).endsWith(", Read"));
         QVERIFY(!journey.state(FLU_SHOTS).selected && !journey.sees("Delete"));
-        QCOMPARE(journey.badge(), 3);
+        QCOMPARE(journey.badge(), 4);
     }
 
     void aVerticalSwipeFetches_data()

@@ -8,7 +8,7 @@ Rectangle {
 
     required property DeveloperMenu hostComponent
 
-    implicitHeight: 2.5 * Theme.target + Theme.gap
+    implicitHeight: 3 * Theme.target + 2 * Theme.gap
     color: Theme.card
 
     Divider {}
@@ -24,7 +24,7 @@ Rectangle {
     SpinnerList {
         id: slstMenu
 
-        anchors { fill: parent; topMargin: Theme.gap }
+        anchors { fill: parent; topMargin: Theme.gap; bottomMargin: Theme.gap }
         anchors { leftMargin: Theme.sideMargin(skin.width); rightMargin: skin.width - btnRun.x + Theme.gap }
     }
 }

@@ -51,8 +51,6 @@ ListSkin {
     }
 
     SwipeArea {
-        parent: skin
-        anchors.fill: parent
         flickable: skin
         onIsDraggedChanged: skin.list.isDragged = isDragged
         onSwiped: skin.list.swiped()

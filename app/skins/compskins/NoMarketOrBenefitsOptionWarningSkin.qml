@@ -5,6 +5,6 @@ ConfirmationPanelSkin {
     required property NoMarketOrBenefitsOptionWarning hostComponent
 
     emblem: Icons.clock
-    lblConfirmationTitle.text: "Your benefits are on their way"
+    lblConfirmationTitle.text: "Please check back soon"
     lblConfirmationMessage.text: hostComponent.notice
 }

@@ -2,10 +2,11 @@
 
 #include "app/base/constants/TestingConstants.h"
 #include "app/model/vo/MessageVO.h"
-#include "kit/util/CollectionUtils.h"
 #include "kit/vo/NameValuePairVO.h"
 #include "platform/event/EventDispatcher.h"
 #include "platform/ui/Stage.h"
+
+#include <QMultiMap>
 
 using namespace platform;
 
@@ -14,6 +15,18 @@ namespace app {
 namespace {
 
 constexpr int MOST_MESSAGES_WITHOUT_SCROLLING = 2;
+
+/// By whole seconds, which is all that the stored inbox keeps, so that a restart shows the same
+/// order. Within a second, and among those without a date, the later arrival comes first.
+QList<MessageVO*> newestFirst(const QList<MessageVO*>& arrivals)
+{
+    QMultiMap<qint64, MessageVO*> byAge;
+    for (MessageVO* message : arrivals) {
+        const QDateTime& date = message->date();
+        byAge.insert(date.isValid() ? -date.toSecsSinceEpoch() : 0, message);
+    }
+    return byAge.values();
+}
 
 /// Calls "restart" or "stop" of an optional part that is an animation.
 void control(QObject* animation, const char* operation)
@@ -54,7 +67,6 @@ HomeView::HomeView(QQuickItem* parent)
     declarePart("btnResetRegistration", m_btnResetRegistration);
     declarePart("btnGetNewMessages", m_btnGetNewMessages);
 
-    kit::CollectionUtils::sortArrayCollection(m_newestFirst, "date", true, true);
     connect(&stage(), &Stage::orientationChanged, this,
             [this] { traceOutput(stage().isPortrait() ? "\nPortrait" : "\nLandscape"); });
 }
@@ -72,7 +84,7 @@ void HomeView::setHomeViewState(const QString& face)
 
 void HomeView::setMessages(const QList<MessageVO*>& messages)
 {
-    m_messages.assign(messages);
+    m_messages.assign(newestFirst(messages));
     invalidateProperties();
 }
 
@@ -188,7 +200,7 @@ void HomeView::showMessages()
     // The same messages keep their rows, and so the focus and the slide of the delete icons.
     if (messages != m_shownMessages.items())
         m_shownMessages.setItems(messages);
-    m_lstMessages->setDataProvider(QVariant::fromValue<QObject*>(&m_newestFirst));
+    m_lstMessages->setDataProvider(QVariant::fromValue<QObject*>(&m_shownMessages));
     m_lstMessages->scrollTo(position);
     if (m_messageContainerScroller)
         m_messageContainerScroller->setScrollingEnabled(scrolls);

@@ -8,7 +8,6 @@
 #include "kit/ui/components/MobileScroller.h"
 #include "kit/vo/ScrollPositionVO.h"
 #include "platform/core/ListModel.h"
-#include "platform/core/SortedList.h"
 #include "platform/core/Tracked.h"
 
 #include <QDateTime>
@@ -55,7 +54,7 @@ public:
     void setHomeViewState(const QString& face);
     RegistrationView* registrationView() const { return m_registrationView; }
 
-    /// In any order: the list shows the newest first.
+    /// In the order of their arrival. The list shows the newest first.
     void setMessages(const QList<MessageVO*>& messages);
 
     /// The record itself is kept, and a long list returns to it after each reload.
@@ -102,7 +101,6 @@ private:
     /// None until the inbox is first loaded.
     platform::Tracked<std::optional<QList<MessageVO*>>> m_messages;
     platform::ListModel<MessageVO*> m_shownMessages;
-    platform::SortedList m_newestFirst{&m_shownMessages};
     QPointer<kit::ScrollPositionVO> m_scrollPosition;
     bool m_isNewMessageStatusOpen = false;
 
