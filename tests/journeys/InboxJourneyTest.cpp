@@ -274,7 +274,8 @@ private slots:
         journey.drag({300, 850}, {300, 300});
         journey.wait(5s);
         const QStringList scrolled = rows(journey);
-        QVERIFY(scrolled.size() < 30 && !scrolled.contains(WELCOME));
+        QVERIFY2(scrolled.size() < 30 && !scrolled.contains(WELCOME),
+                 qPrintable(scrolled.join(", ")));
         QCOMPARE(fetches(journey), before);
 
         const QString middle = scrolled[scrolled.size() / 2];

@@ -47,7 +47,7 @@ Item {
         height: row.height
         text: row.modelData.title
         onClicked: row.list.selectMessage(row.modelData.id)
-        Accessible.description: [lblDate.text, row.isRead ? "Read" : "Unread"].filter(Boolean).join(", ")
+        Accessible.description: (lblDate.text ? `${lblDate.text}, ` : "") + (row.isRead ? "Read" : "Unread")
         Accessible.selected: row.modelData.selected
 
         Card {

@@ -41,7 +41,7 @@ ScreenSkin {
 
     // The first face does not fade in: it is the app's first frame.
     transitions: Transition {
-        from: [registrationFace.name, warningFace.name, homeFace.name].join()
+        from: `${registrationFace.name},${warningFace.name},${homeFace.name}`
 
         NumberAnimation { property: "opacity"; duration: 2 * Theme.fadeDuration }
     }
