@@ -17,6 +17,8 @@ List {
 
     focus: true
     model: hostComponent.dataProvider
+    // A new model makes its first row the current one, which would live on out of sight.
+    onModelChanged: currentIndex = -1
     onPositionChanged: hostComponent.verticalScrollPosition = position
     onContentHeightChanged: holdPosition()
     onOriginYChanged: holdPosition()
