@@ -49,7 +49,7 @@ Item {
             id: greeting
 
             x: logoContainer.x + logoContainer.width + Theme.padding
-            y: (parent.height - height - Theme.gap) / 2
+            anchors.verticalCenter: parent.verticalCenter
             width: parent.width - x - inbox.sideMargin
             spacing: Theme.stroke
 
