@@ -20,6 +20,13 @@ Item {
     width: flickable.width
     height: flickable.height
 
+    PauseAnimation {
+        id: delivery
+
+        duration: 1
+        onFinished: area.isDragged = false
+    }
+
     PointHandler {
         id: pointer
 
@@ -44,7 +51,7 @@ Item {
             const isVertical = Math.abs(travel.y) >= Math.max(Theme.target, Math.abs(travel.x));
             if (isVertical && (travel.y > 0 ? beganAtTop : beganAtEnd))
                 area.swiped();
-            Qt.callLater(() => area.isDragged = false);
+            delivery.restart();
         }
 
         acceptedButtons: Qt.LeftButton
