@@ -27,15 +27,14 @@ List {
     contentItem.onChildrenChanged: ordering.restart()
 
     // Once for all the rows that one step of scrolling makes.
-    PauseAnimation {
+    Delay {
         id: ordering
 
-        duration: 1
         onFinished: skin.hostComponent.orderRows(skin.contentItem)
     }
 
     // New rows find their heights over the first frames. The requested position is held meanwhile.
-    PauseAnimation {
+    Delay {
         id: settling
 
         duration: Theme.fadeDuration

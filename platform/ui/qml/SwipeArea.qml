@@ -20,10 +20,9 @@ Item {
     width: flickable.width
     height: flickable.height
 
-    PauseAnimation {
+    Delay {
         id: delivery
 
-        duration: 1
         onFinished: area.isDragged = false
     }
 
