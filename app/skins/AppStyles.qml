@@ -139,6 +139,16 @@ StyleSheet {
 
         // Registration
         "RegistrationView": { skinClass: file("viewskins/RegistrationViewSkin.qml") },
+        ".checkBox": { skinClass: file("compskins/CheckBoxSkin.qml") },
+        "LinkedConfirmationPanel": {
+            linkUpFontColor: Theme.inkOnAccent,
+            linkUpArrowDisplay: Icons.arrow,
+            linkDownFontColor: Theme.selected,
+            linkDownArrowDisplay: Icons.arrowPressed
+        },
+        "ConfirmationComponentRegistration": {
+            skinClass: file("compskins/ConfirmationComponentRegistrationSkin.qml")
+        },
 
         // A message
         "MessageViewBridge": { skinClass: file("viewskins/MessageViewBridgeSkin.qml") },

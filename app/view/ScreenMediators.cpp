@@ -8,6 +8,7 @@
 #include "app/view/HomeMediator.h"
 #include "app/view/MessageMediator.h"
 #include "app/view/NavigationMediator.h"
+#include "app/view/RegistrationMediator.h"
 #include "app/view/UseOstrelVelderMediator.h"
 
 namespace app {
@@ -31,6 +32,7 @@ std::unique_ptr<platform::Mediator> createScreenMediator(const QString& classNam
 {
     static const QHash<QString, Factory> factories{
         entry<HomeMediator>(),
+        entry<RegistrationMediator>(),
         entry<HelpMediator>(),
         entry<BenefitProvidersMediator>(),
         entry<BenefitProvidersHomeMediator>(),

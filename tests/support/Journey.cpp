@@ -67,14 +67,14 @@ void Journey::quit()
     m_stage.reset();
 }
 
-void Journey::launch()
+void Journey::launch(const QSize& size)
 {
     devices.restart(settings);
     // Or else the last run's push stream could be taken for this one's.
     std::ignore =
         QTest::qWaitFor([this] { return standIn.openStreamCount() == 0; }, NETWORK_PATIENCE_MS);
 
-    m_stage.emplace(PORTRAIT);
+    m_stage.emplace(size);
     setWindow(m_stage->window());
     m_application.emplace(*m_stage);
     m_facade = ApplicationFacade::getInstance(platform::commandClass<app::StartupCommand>());

@@ -39,7 +39,7 @@ public:
     /// Ends the app, as when its window is closed.
     void quit();
     /// Starts it again on the same storage, and does not wait for the network.
-    void launch();
+    void launch(const QSize& size = PORTRAIT);
     /// Both, and then waits until the start-up's fetch has ended and the screen is at rest.
     void restart(const SettingChanges& changes = {});
 

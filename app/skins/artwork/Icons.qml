@@ -3,6 +3,8 @@ import QtQml
 
 /// The app's line icons, for an Icon's `source`.
 QtObject {
+    readonly property url arrow: Qt.resolvedUrl("icons/arrow.svg")
+    readonly property url arrowPressed: Qt.resolvedUrl("icons/arrowPressed.svg")
     readonly property url back: Qt.resolvedUrl("icons/back.svg")
     readonly property url bin: Qt.resolvedUrl("icons/bin.svg")
     readonly property url binOpen: Qt.resolvedUrl("icons/binOpen.svg")

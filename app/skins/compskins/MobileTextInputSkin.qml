@@ -8,6 +8,7 @@ TextInputSkinBase {
     id: skin
 
     fill: background.visible ? "transparent" : Theme.card
+    textDisplay.color: hostComponent.styles.isTextHidden ? "transparent" : Theme.ink
 
     BorderImage {
         id: background

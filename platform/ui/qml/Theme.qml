@@ -50,6 +50,7 @@ QtObject {
     readonly property int tabBarHeight: 64
     /// The widest that a column of text grows.
     readonly property int measure: 720
+    readonly property int formMeasure: 552
 
     // Bubbles. The tip is twice as long as it is deep.
     readonly property int tipDepth: 8

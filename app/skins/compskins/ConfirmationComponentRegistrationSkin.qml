@@ -1,0 +1,10 @@
+import QtQuick
+import Ostrel.App
+
+LinkedConfirmationPanelSkin {
+    required property ConfirmationComponentRegistration hostComponent
+
+    styles: hostComponent.styles
+    lblConfirmationTitle.text: "You’re all set"
+    btnConfirmLink.label: "Continue"
+}
