@@ -150,6 +150,16 @@ StyleSheet {
             skinClass: file("compskins/ConfirmationComponentRegistrationSkin.qml")
         },
 
+        // The selectors
+        "MarketSelectorView": {
+            skinClass: file("viewskins/MarketSelectorViewSkin.qml"),
+            navigatorViewHeight: Theme.tabBarHeight,
+            actionBarButtonHeight: Theme.actionBarHeight
+        },
+        "ConfirmationComponentMarket": { skinClass: file("compskins/ConfirmationComponentMarketSkin.qml") },
+        "BenefitProvidersSelectorView": { skinClass: file("viewskins/BenefitProvidersSelectorViewSkin.qml") },
+        ".dropDown": { skinClass: file("compskins/DropDownToggleSkin.qml") },
+
         // A message
         "MessageViewBridge": { skinClass: file("viewskins/MessageViewBridgeSkin.qml") },
         "MessageView": { skinClass: file("viewskins/MessageViewSkin.qml") },

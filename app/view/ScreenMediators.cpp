@@ -3,9 +3,11 @@
 #include "app/view/BenefitProvidersDetailMediator.h"
 #include "app/view/BenefitProvidersHomeMediator.h"
 #include "app/view/BenefitProvidersMediator.h"
+#include "app/view/BenefitProvidersSelectorMediator.h"
 #include "app/view/HelpDetailsMediator.h"
 #include "app/view/HelpMediator.h"
 #include "app/view/HomeMediator.h"
+#include "app/view/MarketSelectorMediator.h"
 #include "app/view/MessageMediator.h"
 #include "app/view/NavigationMediator.h"
 #include "app/view/RegistrationMediator.h"
@@ -41,6 +43,8 @@ std::unique_ptr<platform::Mediator> createScreenMediator(const QString& classNam
         entry<NavigationMediator>(),
         entry<HelpDetailsMediator>(),
         entry<BenefitProvidersDetailMediator>(),
+        entry<BenefitProvidersSelectorMediator>(),
+        entry<MarketSelectorMediator>(),
     };
     const Factory factory = factories.value(className);
     return factory ? factory(view) : nullptr;
