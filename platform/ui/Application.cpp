@@ -1,6 +1,7 @@
 #include "platform/ui/Application.h"
 
 #include "platform/core/Error.h"
+#include "platform/ui/Stage.h"
 
 #include <QQuickWindow>
 
@@ -11,6 +12,12 @@ Application::Application(ViewClass firstView)
 {
     declarePart("navigator", m_navigator, Need::Required);
     declarePart("popUpLayer", m_popUpLayer, Need::Required);
+}
+
+Application::~Application()
+{
+    // The window gets events while the items go, and must not hand them to what is left of this.
+    stage().m_application = nullptr;
 }
 
 void Application::createChildren()

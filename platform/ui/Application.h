@@ -12,18 +12,14 @@ class Application : public platform::SkinnableComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(ApplicationBase)
     QML_UNCREATABLE("The stage shows the one application.")
-    Q_PROPERTY(int applicationDPI READ applicationDPI CONSTANT)
 
 public:
     explicit Application(ViewClass firstView = {});
+    ~Application() override;
 
     /// Both exist once the stage shows the application.
     ViewNavigator& navigator() const { return *m_navigator; }
     PopUpLayer& popUpLayer() const { return *m_popUpLayer; }
-
-    /// The density class that skins choose artwork by. Qt scales for the screen itself.
-    int applicationDPI() const { return m_applicationDPI; }
-    void setApplicationDPI(int dpi) { m_applicationDPI = dpi; }
 
 protected:
     /// The application has its size and its first view.
@@ -41,7 +37,6 @@ private:
     bool filterInput(QInputEvent& event);
 
     ViewClass m_firstView;
-    int m_applicationDPI = 160;
     QPointer<ViewNavigator> m_navigator;
     QPointer<PopUpLayer> m_popUpLayer;
 };

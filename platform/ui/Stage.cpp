@@ -52,11 +52,6 @@ Stage::~Stage()
     currentStage = nullptr;
 }
 
-Application* Stage::application() const
-{
-    return m_application;
-}
-
 void Stage::addStyleSheet(const QUrl& url)
 {
     QQmlComponent& component = componentFor(url);

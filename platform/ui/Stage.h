@@ -2,7 +2,6 @@
 
 #include "platform/ui/StyleManager.h"
 
-#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -25,7 +24,7 @@ public:
     QQmlEngine& engine() { return m_engine; }
     StyleManager& styles() { return m_styles; }
     /// Null until one is shown.
-    Application* application() const;
+    Application* application() const { return m_application; }
 
     QSizeF size() const { return m_window.size(); }
     bool isPortrait() const { return m_window.height() >= m_window.width(); }
@@ -49,6 +48,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class Application;
+
     QQmlComponent& componentFor(const QUrl& url);
     void followWindowSize();
 
@@ -56,7 +57,7 @@ private:
     StyleManager m_styles;
     QQuickWindow m_window;
     QHash<QUrl, QQmlComponent*> m_components;
-    QPointer<Application> m_application;
+    Application* m_application = nullptr;
     bool m_wasPortrait = true;
 };
 

@@ -13,7 +13,7 @@ ButtonSkin {
     implicitWidth: 100
     implicitHeight: Theme.target
     visible: text !== ""
-    Accessible.role: Accessible.PageTab
+    role: Accessible.PageTab
     Accessible.selected: selected
 
     Rectangle {

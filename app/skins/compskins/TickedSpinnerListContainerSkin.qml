@@ -7,5 +7,5 @@ SpinnerListSkin {
     readonly property Component indicator160: SpinnerListSelectionIndicator160Vectil {}
     readonly property Component indicator320: SpinnerListSelectionIndicator320Vectil {}
 
-    selectionIndicator: OstrelVelder.applicationDPI === 320 ? indicator320 : indicator160
+    selectionIndicator: hostComponent.styles.applicationDPI === 320 ? indicator320 : indicator160
 }

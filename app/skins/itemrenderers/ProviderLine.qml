@@ -13,7 +13,7 @@ Pressable {
     width: hasArrow ? parent.width : Math.min(parent.width, label.x + Math.ceil(label.implicitWidth) + Theme.gap)
     height: Math.max(Theme.target, label.height + 2 * Theme.gap)
     visible: text !== ""
-    Accessible.role: Accessible.Link
+    role: Accessible.Link
 
     Rectangle {
         anchors.fill: parent

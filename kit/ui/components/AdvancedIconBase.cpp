@@ -234,7 +234,8 @@ bool AdvancedIconBase::eventFilter(QObject* watched, QEvent* event)
         return m_labelTriggers.click;
     case QEvent::MouseButtonRelease:
         if (m_labelTriggers.click
-            && m_popUpImageLabelDisplay->contains(static_cast<QMouseEvent*>(event)->position()))
+            && m_popUpImageLabelDisplay->contains(
+                static_cast<QSinglePointEvent*>(event)->position()))
             platform::guarded([this] { popUpImageButton_clickHandler(); });
         return false;
     default:

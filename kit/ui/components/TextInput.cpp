@@ -323,10 +323,10 @@ bool TextInput::filterFieldEvent(QEvent& event)
             onKeyUpHandler(key);
         break;
     case QEvent::MouseButtonPress:
-        m_pressPosition = static_cast<QMouseEvent&>(event).scenePosition();
+        m_pressPosition = static_cast<QSinglePointEvent&>(event).scenePosition();
         break;
     case QEvent::MouseButtonRelease: {
-        const auto& mouse = static_cast<QMouseEvent&>(event);
+        const auto& mouse = static_cast<QSinglePointEvent&>(event);
         const qreal distance = (mouse.scenePosition() - m_pressPosition).manhattanLength();
         // A tap, as against a drag that selects. The field has yet to place its cursor.
         if (mouse.button() == Qt::LeftButton

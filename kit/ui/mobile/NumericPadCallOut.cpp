@@ -149,8 +149,13 @@ void NumericPadCallOut::mousePressEvent(QMouseEvent* event)
 
 void NumericPadCallOut::mouseReleaseEvent(QMouseEvent* event)
 {
+    handleRelease(*event);
+}
+
+void NumericPadCallOut::handleRelease(const QSinglePointEvent& event)
+{
     // Later, or the part that was clicked would take the focus back from the keypad.
-    if (event->button() == Qt::LeftButton && contains(mapFromScene(event->scenePosition())))
+    if (event.button() == Qt::LeftButton && contains(mapFromScene(event.scenePosition())))
         callLater(this, [this] { btnCalloutTrigger_clickHandler(); });
 }
 
@@ -158,7 +163,7 @@ void NumericPadCallOut::mouseReleaseEvent(QMouseEvent* event)
 bool NumericPadCallOut::childMouseEventFilter(QQuickItem*, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease)
-        mouseReleaseEvent(static_cast<QMouseEvent*>(event));
+        handleRelease(*static_cast<QSinglePointEvent*>(event));
     return false;
 }
 

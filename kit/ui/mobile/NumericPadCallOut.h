@@ -78,6 +78,7 @@ protected:
     bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
 
 private:
+    void handleRelease(const QSinglePointEvent& event);
     void attachKeypad();
     void handOnSettings();
     void open();

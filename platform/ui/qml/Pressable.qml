@@ -6,6 +6,8 @@ import QtQuick.Templates as T
 T.AbstractButton {
     id: control
 
+    property int role: Accessible.Button
+
     function activate(event) {
         if (!event.isAutoRepeat)
             control.clicked();
@@ -16,7 +18,9 @@ T.AbstractButton {
     Keys.onReturnPressed: event => control.activate(event)
     Keys.onEnterPressed: event => control.activate(event)
 
-    Accessible.role: Accessible.Button
+    Accessible.role: role
+    // Qt makes every button's role a plain button's again when a screen reader starts.
+    Accessible.onRoleChanged: Accessible.role = role
     Accessible.name: text
     Accessible.focusable: true
     Accessible.ignored: !visible

@@ -11,7 +11,7 @@ ButtonSkin {
     implicitHeight: Theme.target
     opacity: enabled ? 1 : Theme.disabledOpacity
 
-    Accessible.role: Accessible.RadioButton
+    role: Accessible.RadioButton
     Accessible.checkable: true
     Accessible.checked: radio.selected
     Accessible.description: radio.toolTip

@@ -20,7 +20,7 @@ Pressable {
             forceActiveFocus(Qt.TabFocusReason);
     }
     Keys.forwardTo: list ? [list] : []
-    Accessible.role: Accessible.ListItem
+    role: Accessible.ListItem
     Accessible.selectable: true
     Accessible.selected: selected
 
