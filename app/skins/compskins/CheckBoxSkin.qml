@@ -10,7 +10,7 @@ ButtonSkin {
 
     implicitWidth: label.x + label.implicitWidth + Theme.gap
     implicitHeight: Theme.target
-    Accessible.role: Accessible.CheckBox
+    role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: isSelected
     Accessible.onToggleAction: skin.clicked()
