@@ -1,7 +1,6 @@
 #include "kit/accessibility/UIComponentType.h"
 
 #include "kit/ui/components/TextInput.h"
-#include "platform/ui/controls/RadioButton.h"
 
 #include <QAccessible>
 
@@ -29,11 +28,9 @@ UIComponentType::Id classify(QQuickItem* component)
         {QAccessible::Chart, CHART},
     };
 
-    // The first has its role deep in its skin, and Qt reports the second as a plain button.
+    // It has its role deep in its skin.
     if (qobject_cast<TextInput*>(component))
         return TEXTINPUT;
-    if (qobject_cast<platform::RadioButton*>(component))
-        return RADIOBUTTON;
 
     const QAccessibleInterface* accessible = UIComponentType::accessibleOf(component);
     const auto id = accessible ? byRole.value(accessible->role(), NA) : NA;

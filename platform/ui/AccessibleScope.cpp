@@ -11,12 +11,22 @@ namespace platform {
 
 namespace {
 
-/// Qt goes on handing out the interface of an item that had one before it was marked as ignored.
-bool isIgnored(const QQuickItem& item)
+/// A property of the item's `Accessible` attachment, whose class is not public.
+QVariant attached(const QObject& item, const char* name)
 {
-    return std::ranges::any_of(item.children(), [](const QObject* child) {
-        return child->inherits("QQuickAccessibleAttached") && child->property("ignored").toBool();
-    });
+    for (const QObject* child : item.children()) {
+        if (child->inherits("QQuickAccessibleAttached"))
+            return child->property(name);
+    }
+    return {};
+}
+
+/// Qt goes on handing out the interface of an item that had one before it was marked as ignored.
+bool isAccessible(QQuickItem& item)
+{
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&item);
+    return accessible && accessible->role() != QAccessible::NoRole
+        && !attached(item, "ignored").toBool();
 }
 
 void collectOffered(const QList<QQuickItem*>& items, QList<QQuickItem*>& offered)
@@ -25,48 +35,126 @@ void collectOffered(const QList<QQuickItem*>& items, QList<QQuickItem*>& offered
         const auto* view = qobject_cast<View*>(item);
         if (!item->isVisible() || (view && !view->isActive()))
             continue;
-        const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
-        if (accessible && accessible->role() != QAccessible::NoRole && !isIgnored(*item))
+        if (isAccessible(*item))
             offered.append(item);
         else
             collectOffered(item->childItems(), offered);
     }
 }
 
-class ScopeInterface final : public QAccessibleObject {
+/// An item's place on the screen and in the tree.
+class ItemInterface : public QAccessibleObject {
 public:
     using QAccessibleObject::QAccessibleObject;
 
+    QWindow* window() const override { return item().window(); }
+
+    QRect rect() const override
+    {
+        return QRectF(item().mapToGlobal({0, 0}), item().size()).toRect();
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        for (QQuickItem* above = item().parentItem(); above; above = above->parentItem()) {
+            if (isAccessible(*above))
+                return QAccessible::queryAccessibleInterface(above);
+        }
+        return QAccessible::queryAccessibleInterface(window());
+    }
+
+    int childCount() const override { return int(children().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        return QAccessible::queryAccessibleInterface(children().value(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return int(children().indexOf(qobject_cast<QQuickItem*>(child->object())));
+    }
+
+protected:
+    QQuickItem& item() const { return *static_cast<QQuickItem*>(object()); }
+
+    virtual QList<QQuickItem*> children() const
+    {
+        QList<QQuickItem*> offered;
+        collectOffered(item().childItems(), offered);
+        return offered;
+    }
+};
+
+class ScopeInterface final : public ItemInterface {
+public:
+    using ItemInterface::ItemInterface;
+
     QAccessible::Role role() const override { return QAccessible::Pane; }
     QAccessible::State state() const override { return {}; }
-    QWindow* window() const override { return scope().window(); }
 
     QString text(QAccessible::Text kind) const override
     {
         return kind == QAccessible::Name && window() ? window()->title() : QString();
     }
 
-    QRect rect() const override { return window() ? window()->geometry() : QRect(); }
-
-    QAccessibleInterface* parent() const override
+protected:
+    QList<QQuickItem*> children() const override
     {
-        return QAccessible::queryAccessibleInterface(window());
+        return static_cast<AccessibleScope&>(item()).offeredItems();
+    }
+};
+
+/// Qt's own interface calls every Pressable a plain button, be it a tab, a link or a radio button.
+class PressableInterface final : public ItemInterface, public QAccessibleActionInterface {
+public:
+    using ItemInterface::ItemInterface;
+
+    QAccessible::Role role() const override
+    {
+        return QAccessible::Role(item().property("role").toInt());
     }
 
-    int childCount() const override { return int(scope().offeredItems().size()); }
-
-    QAccessibleInterface* child(int index) const override
+    QString text(QAccessible::Text kind) const override
     {
-        return QAccessible::queryAccessibleInterface(scope().offeredItems().value(index));
+        if (kind == QAccessible::Name)
+            return attached(item(), "name").toString();
+        return kind == QAccessible::Description ? attached(item(), "description").toString()
+                                                : QString();
     }
 
-    int indexOfChild(const QAccessibleInterface* child) const override
+    QAccessible::State state() const override
     {
-        return int(scope().offeredItems().indexOf(qobject_cast<QQuickItem*>(child->object())));
+        QAccessible::State state;
+        state.focusable = true;
+        state.focused = item().hasActiveFocus();
+        state.disabled = !item().isEnabled();
+        state.invisible = !item().isVisible();
+        state.offscreen = !window() || !window()->geometry().intersects(rect());
+        state.selected = attached(item(), "selected").toBool();
+        state.checkable = attached(item(), "checkable").toBool();
+        state.checked = attached(item(), "checked").toBool();
+        return state;
     }
 
-private:
-    const AccessibleScope& scope() const { return *static_cast<AccessibleScope*>(object()); }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    void doAction(const QString& action) override
+    {
+        if (!item().isEnabled() || !item().isVisible())
+            return;
+        if (action == pressAction())
+            QMetaObject::invokeMethod(&item(), "clicked");
+        else if (action == setFocusAction())
+            item().forceActiveFocus(Qt::TabFocusReason);
+    }
 };
 
 } // namespace
@@ -74,7 +162,12 @@ private:
 void AccessibleScope::installInterface()
 {
     QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
-        return qobject_cast<AccessibleScope*>(object) ? new ScopeInterface(object) : nullptr;
+        if (qobject_cast<AccessibleScope*>(object))
+            return new ScopeInterface(object);
+        if (object && object->inherits("QQuickAbstractButton")
+            && object->property("role").isValid())
+            return new PressableInterface(object);
+        return nullptr;
     });
 }
 

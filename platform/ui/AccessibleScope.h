@@ -17,6 +17,7 @@ class AccessibleScope : public QQuickItem {
 public:
     using QQuickItem::QQuickItem;
 
+    /// For this class and for the QML type Pressable.
     static void installInterface();
 
     /// The topmost accessible items among those that the user can reach.

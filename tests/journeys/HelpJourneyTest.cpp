@@ -34,6 +34,21 @@ private slots:
         QVERIFY(!journey.state(FIRST_QUESTION).selected);
     }
 
+    void aScreenReaderKnowsTabsFromButtonsAndCanPressBoth()
+    {
+        Journey journey(SampleEmployees::NASHVILLE);
+        for (const auto& [name, role] :
+             {std::pair{"Help", QAccessible::PageTab}, {FIRST_QUESTION, QAccessible::Button}}) {
+            QAccessibleInterface* control =
+                QAccessible::queryAccessibleInterface(journey.find(name));
+            QVERIFY(control);
+            QCOMPARE(control->role(), role);
+            control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            journey.settle();
+        }
+        journey.seeText("When you first open the app");
+    }
+
     void keepsTheListWhereItWasLeft()
     {
         Journey journey(SampleEmployees::NASHVILLE);

@@ -13,7 +13,6 @@ ButtonSkin {
     role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: isSelected
-    Accessible.onToggleAction: skin.clicked()
 
     Rectangle {
         id: box

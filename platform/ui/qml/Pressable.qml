@@ -6,6 +6,7 @@ import QtQuick.Templates as T
 T.AbstractButton {
     id: control
 
+    /// What a screen reader calls it.
     property int role: Accessible.Button
 
     function activate(event) {
@@ -19,10 +20,6 @@ T.AbstractButton {
     Keys.onEnterPressed: event => control.activate(event)
 
     Accessible.role: role
-    // Qt makes every button's role a plain button's again when a screen reader starts.
-    Accessible.onRoleChanged: Accessible.role = role
     Accessible.name: text
-    Accessible.focusable: true
     Accessible.ignored: !visible
-    Accessible.onPressAction: control.clicked()
 }

@@ -15,7 +15,6 @@ ButtonSkin {
     Accessible.checkable: true
     Accessible.checked: radio.selected
     Accessible.description: radio.toolTip
-    Accessible.onToggleAction: hostComponent.click()
 
     Rectangle {
         anchors.fill: parent

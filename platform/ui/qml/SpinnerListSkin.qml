@@ -29,6 +29,7 @@ Scroller {
     onSelectionYChanged: revealSelection()
     onHeightChanged: revealSelection()
     Accessible.role: Accessible.List
+    Accessible.name: "Choices"
 
     Loader {
         id: indicator
