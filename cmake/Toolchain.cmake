@@ -1,6 +1,7 @@
 # The compiler settings that every target shares.
 
 option(OSTREL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(OSTREL_FUZZ "Build the fuzzer, and let it see the paths that an input takes; needs Clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -16,6 +17,10 @@ add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x060400 QT_NO_FOREACH)
 if(OSTREL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(OSTREL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(MOLD_LINKER mold)

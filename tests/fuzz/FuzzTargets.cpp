@@ -1,0 +1,188 @@
+#include "tests/fuzz/FuzzTargets.h"
+
+#include "kit/helper/MustacheScriptum.h"
+#include "kit/util/XMLSerialiser.h"
+#include "kit/util/XmlUtils.h"
+#include "platform/core/Error.h"
+#include "platform/net/EventStreamParser.h"
+#include "platform/text/RichTextLayout.h"
+#include "tests/app/model/ModelFixture.h"
+#include "tests/calculator/CalculatorApp.h"
+#include "tests/calculator/PlanVO.h"
+#include "tests/support/ErrorOf.h"
+
+#include <QLoggingCategory>
+#include <QScopeGuard>
+
+using namespace kit;
+using namespace platform;
+
+namespace support {
+
+namespace {
+
+void require(bool holds, const char* promise)
+{
+    if (!holds)
+        throw std::logic_error(promise);
+}
+
+void listAllProviders(app::BenefitProxy& benefits)
+{
+    benefits.getSelectedMendrelLevel();
+    for (const QString id : {"Dental", "Retirement"}) {
+        app::BenefitTypeVO type;
+        type.id = id;
+        benefits.setSelectedHealthBenefitTypeVO(type);
+    }
+}
+
+void fetch(ModelFixture& model, const QByteArray& reply)
+{
+    model.inbox().getNewMessages("tok-1");
+    model.devices.http->respond(200, reply);
+    require(model.log().takeNames().endsWith(Notifs::GET_NEWMESSAGE_STATUS_CLOSE),
+            "Every reply ends its fetch.");
+}
+
+void readRegistrationReply(const QByteArray& input)
+{
+    ModelFixture model;
+    model.submit();
+    model.devices.http->respond(200, input);
+    require(model.log().lastBody(Notifs::SHOW_BUSY_INDICATOR) == false,
+            "Every reply closes the busy indicator.");
+
+    const bool wasWarned = !model.warnings().isEmpty();
+    model.restart();
+    require(model.registration().isFirstRun() == wasWarned, "A reply either registers or warns.");
+    listAllProviders(model.benefits());
+}
+
+void readMessagesReply(const QByteArray& input)
+{
+    ModelFixture model;
+    fetch(model, input);
+    const QStringList ids = model.messageIds();
+
+    model.restart();
+    require(model.messageIds() == ids, "The inbox outlasts a restart.");
+    fetch(model, input);
+    require(model.messageIds() == ids, "A repeated reply adds nothing.");
+}
+
+/// The input is the content of every file at once.
+void readStoredFiles(const QByteArray& input)
+{
+    ModelFixture model;
+    for (const char* path : ModelFixture::FILES)
+        model.putFile(path, input);
+    model.restart();
+    listAllProviders(model.benefits());
+
+    fetch(model, R"({"Messages":[{"id":"new","date":"2012-07-25 16:23:48.007"}]})");
+    model.act(Notifs::MESSAGEID_CHANGE, "new");
+    const qsizetype count = model.messageIds().size();
+    model.restart();
+    require(model.inbox().findMessage("new") && model.messageIds().size() == count,
+            "The inbox works, whatever its files held.");
+}
+
+void readPushStream(const QByteArray& input)
+{
+    EventStreamParser whole;
+    EventStreamParser piecemeal;
+    QList<QByteArray> events;
+    for (const char& byte : input)
+        events += piecemeal.feed({&byte, 1});
+
+    require(whole.feed(input) == events && whole.lastEventId() == piecemeal.lastEventId(),
+            "It does not matter where a stream is cut.");
+    require(std::ranges::none_of(whole.lastEventId(),
+                                 [](char byte) { return byte == '\r' || byte == '\n' || !byte; }),
+            "An event's id is safe to send back in a header.");
+}
+
+void readHtml(const QByteArray& input)
+{
+    constexpr qreal WIDTH = 320;
+    const RichText text = RichText::fromHtml(QString::fromUtf8(input));
+    QTextDocument document;
+    document.setTextWidth(WIDTH);
+    RichTextLayout layout;
+    layout.write(document, text, Qt::blue, 1);
+
+    require(std::isfinite(document.size().height()), "A text has a height.");
+    require(document.blockCount() == std::max(text.paragraphs.size(), qsizetype(1)),
+            "No character begins a paragraph or a frame of its own.");
+    for (const RichTextLayout::Link& link : layout.links()) {
+        require(link.end < document.characterCount(), "A link lies within the text.");
+        layout.linesOf(link);
+        layout.recolor(link, Qt::red);
+    }
+}
+
+void readTemplate(const QByteArray& input)
+{
+    const mustache::Callable lambda = [](const mustache::Call& call) { return call.render(call.text); };
+    const mustache::Callable wrap = [&](const mustache::Call&) { return QVariant::fromValue(lambda); };
+    const QVariantMap view{
+        {"name", "Ann"},
+        {"html", "<b>&</b>"},
+        {"list", QVariantList{1, "two", QVariantMap{{"name", false}}}},
+        {"empty", QVariantList()},
+        {"map", QVariantMap{{"inner", QVariantMap{{"name", 1.5}}}}},
+        {"wrap", QVariant::fromValue(wrap)},
+    };
+    const QString text = QString::fromUtf8(input);
+    const QMap<QString, QString> partials{{"row", "[{{name}}]"}, {"self", text}};
+    errorOf([&] { MustacheScriptum().render(text, view, partials); });
+}
+
+void readValueTree(const QByteArray& input)
+{
+    PlanVO plan;
+    errorOf([&] {
+        const QDomElement root = XmlUtils::parse(QString::fromUtf8(input));
+        XmlUtils::toText(root);
+        plan.fromXml(XMLSerialiser::findRecord(root));
+    });
+    require(errorOf([&] { XmlUtils::parse(XmlUtils::toText(plan.toXml())); }).isEmpty(),
+            "What was read can be written.");
+    require(plan.steps.size() == 2, "No list changes its length.");
+}
+
+/// The input is an address that the page goes to, and then a message within such an address.
+void readBridgeMessage(const QByteArray& input)
+{
+    // Dropping a message is right here, and is logged.
+    QLoggingCategory::setFilterRules("ostrel.bridge=false");
+    const auto restoreLog = qScopeGuard([] { QLoggingCategory::setFilterRules({}); });
+
+    CalculatorApp app("<service>remote</service>");
+    app.becomeMobile();
+    app.openPage();
+    app.calculator().registerCalculatorDataServiceMobileBridge();
+    app.user().registerUserServiceMobileBridge();
+    for (const QByteArray& address : {input, "tuoba:[WPData]" + input.toBase64()})
+        emit app.stage->view->locationChanging(QString::fromUtf8(address), true);
+}
+
+} // namespace
+
+const QMap<QString, FuzzTarget>& fuzzTargets()
+{
+    static const QMap<QString, FuzzTarget> targets{
+        {"registration", readRegistrationReply},
+        {"messages", readMessagesReply},
+        {"files", readStoredFiles},
+        {"push", readPushStream},
+        {"html", readHtml},
+        {"template", readTemplate},
+        {"xml", readValueTree},
+        {"bridge", readBridgeMessage},
+    };
+    return targets;
+}
+
+} // namespace support
