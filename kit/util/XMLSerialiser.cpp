@@ -156,6 +156,19 @@ void fillFromRoot(QVariant& target, const QDomElement& root)
         fillFromValue(target, value);
 }
 
+/// A QDomNodeList would search the whole tree anew for each of its items.
+QDomElement firstPropertyBelow(const QDomElement& parent)
+{
+    for (QDomElement child = parent.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        if (child.tagName() == PROPERTY && child.namespaceURI().isEmpty())
+            return child;
+        if (const QDomElement found = firstPropertyBelow(child); !found.isNull())
+            return found;
+    }
+    return {};
+}
+
 } // namespace
 
 QDomElement XMLSerialiser::encodeXML(const CalculatorVO& record, const QString& name,
@@ -180,11 +193,8 @@ void XMLSerialiser::decodeXML(const QDomElement& element, QObject* target, bool)
 
 QDomElement XMLSerialiser::findRecord(const QDomElement& element)
 {
-    const QDomNodeList candidates = element.elementsByTagName(PROPERTY);
-    for (int position = 0; position < candidates.size(); ++position) {
-        if (candidates.at(position).namespaceURI().isEmpty())
-            return candidates.at(position).toElement();
-    }
+    if (const QDomElement record = firstPropertyBelow(element); !record.isNull())
+        return record;
     throw Error("The XML data holds no record.");
 }
 

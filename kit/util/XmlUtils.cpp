@@ -11,6 +11,8 @@ namespace {
 
 /// Qt walks and destroys trees recursively, so a deeper one could overflow the stack.
 constexpr int DEEPEST_NESTING = 256;
+/// In characters. Qt's own limit lets a small text swell to gigabytes.
+constexpr int LONGEST_ENTITY = 256;
 
 QDomElement readElement(QXmlStreamReader& reader, QDomDocument& document, int depth)
 {
@@ -50,6 +52,7 @@ QDomElement readElement(QXmlStreamReader& reader, QDomDocument& document, int de
 QDomElement XmlUtils::parse(const QString& text)
 {
     QXmlStreamReader reader(text);
+    reader.setEntityExpansionLimit(LONGEST_ENTITY);
     QDomDocument document;
     while (!reader.atEnd()) {
         if (reader.readNext() == QXmlStreamReader::StartElement)

@@ -124,8 +124,12 @@ void readHtml(const QByteArray& input)
 
 void readTemplate(const QByteArray& input)
 {
-    const mustache::Callable lambda = [](const mustache::Call& call) { return call.render(call.text); };
-    const mustache::Callable wrap = [&](const mustache::Call&) { return QVariant::fromValue(lambda); };
+    const mustache::Callable lambda = [](const mustache::Call& call) {
+        return call.render(call.text);
+    };
+    const mustache::Callable wrap = [&](const mustache::Call&) {
+        return QVariant::fromValue(lambda);
+    };
     const QVariantMap view{
         {"name", "Ann"},
         {"html", "<b>&</b>"},

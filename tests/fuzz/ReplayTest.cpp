@@ -24,6 +24,13 @@ private slots:
                     << target << file.readAll();
             }
         }
+
+        // Each of these once took a time that grew with the square of its length.
+        constexpr int MANY = 100'000;
+        QTest::newRow("template/many tags") << "template" << QByteArray("{{!}}").repeated(MANY);
+        QTest::newRow("xml/many foreign elements")
+            << "xml"
+            << "<r xmlns='urn:x'>" + QByteArray("<v/>").repeated(MANY) + "</r>";
     }
 
     void survivesTheSeedsAndEarlierFinds()

@@ -13,7 +13,8 @@ support::FuzzTarget target = nullptr;
 
 void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (type == QtDebugMsg || type == QtInfoMsg)
+    // Which scripts the installed fonts can shape is not ours to answer for.
+    if (type == QtDebugMsg || type == QtInfoMsg || message.contains("OpenType support missing"))
         return;
     std::cerr << message.toStdString() << '\n';
     std::abort();

@@ -1,7 +1,5 @@
 #include "kit/helper/mustache/Scanner.h"
 
-#include <QRegularExpression>
-
 #include <utility>
 
 namespace kit::mustache {
@@ -9,18 +7,20 @@ namespace kit::mustache {
 Scanner::Scanner(QString text)
     : m_text(std::move(text))
 {
+    // Or else each match would check all the rest of the text again.
+    m_options.setFlag(QRegularExpression::DontCheckSubjectStringMatchOption, m_text.isValidUtf16());
 }
 
 QString Scanner::scan(const QRegularExpression& pattern)
 {
     const auto match = pattern.match(rest(), 0, QRegularExpression::NormalMatch,
-                                     QRegularExpression::AnchorAtOffsetMatchOption);
+                                     m_options | QRegularExpression::AnchorAtOffsetMatchOption);
     return consume(match.capturedLength());
 }
 
 QString Scanner::scanUntil(const QRegularExpression& pattern)
 {
-    const auto match = pattern.match(rest());
+    const auto match = pattern.match(rest(), 0, QRegularExpression::NormalMatch, m_options);
     return consume(match.hasMatch() ? match.capturedStart() : rest().size());
 }
 

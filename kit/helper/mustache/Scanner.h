@@ -1,8 +1,7 @@
 #pragma once
 
+#include <QRegularExpression>
 #include <QString>
-
-class QRegularExpression;
 
 namespace kit::mustache {
 
@@ -25,6 +24,7 @@ private:
     QString consume(qsizetype length);
 
     QString m_text;
+    QRegularExpression::MatchOptions m_options;
     qsizetype m_pos = 0;
 };
 

@@ -12,6 +12,9 @@ namespace kit::mustache {
 
 namespace {
 
+/// Sections over lists multiply when they nest, so that a short template could run for years.
+constexpr qsizetype MOST_STEPS = 500'000;
+
 const QHash<QChar, QString> ENTITIES{
     {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}, {'/', "&#x2F;"},
 };
@@ -116,6 +119,9 @@ QString Writer::renderTokens(const Tokens& tokens, Context& context, const QStri
     const QScopedValueRollback depth(m_depth, m_depth + 1);
     if (m_depth > MAX_NESTING)
         throw platform::Error("Sections, partials or lambdas nest too deeply");
+    m_steps = (m_depth == 1 ? 0 : m_steps) + 1 + std::ssize(tokens);
+    if (m_depth > 1 && m_steps > MOST_STEPS)
+        throw platform::Error("Sections, partials or lambdas repeat too often");
 
     QString output;
     for (const Token& token : tokens)

@@ -69,6 +69,7 @@ private:
     QHash<QString, std::optional<CompiledTemplate>> m_partials;
     PartialLoader m_loader;
     int m_depth = 0;
+    qsizetype m_steps = 0; ///< Of the outermost render.
 };
 
 } // namespace kit::mustache
