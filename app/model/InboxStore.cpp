@@ -86,6 +86,11 @@ bool InboxStore::writeMessages(const QList<MessageVO*>& messages)
         && storage().write(MESSAGES_FILE, QStringView(document).trimmed().toUtf8());
 }
 
+bool InboxStore::hasLastGetTimeFile() const
+{
+    return storage().exists(LAST_GET_TIME_FILE);
+}
+
 std::optional<QDateTime> InboxStore::readLastGetTime() const
 {
     const auto text = storage().read(LAST_GET_TIME_FILE);

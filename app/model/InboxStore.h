@@ -21,6 +21,7 @@ public:
     QList<MessageVO*> readMessages(QObject* parent);
     [[nodiscard]] bool writeMessages(const QList<MessageVO*>& messages);
 
+    bool hasLastGetTimeFile() const;
     /// None when the file is missing or holds no valid time.
     std::optional<QDateTime> readLastGetTime() const;
     [[nodiscard]] bool writeLastGetTime(const QDateTime& time);

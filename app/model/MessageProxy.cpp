@@ -47,7 +47,7 @@ MessageFields fieldsOf(const QJsonValue& entry)
 {
     const QString date = memberText(entry["date"]);
     return {
-        .id = memberText(entry["id"]),
+        .id = MessageVO::storableId(memberText(entry["id"])),
         .title = memberText(entry["title"]),
         .content = memberText(entry["content"]),
         .date = date.isEmpty() ? QDateTime() : MessageTime::fromText(date),
@@ -183,8 +183,9 @@ void MessageProxy::getNewMessages(const QString& registrationId)
         return;
     }
 
-    const QDateTime minuteAgo = now().toUTC().addMSecs(-kit::DateUtils::millisecondsPerMinute);
-    m_lastGetTime = m_store.readLastGetTime().value_or(minuteAgo);
+    m_lastGetTime = m_store.readLastGetTime();
+    if (!m_lastGetTime)
+        m_lastGetTime = guessLastGetTime();
     m_isLastGetTimeStored = true;
 
     sendNotification(TestingConstants::TRACE,
@@ -248,6 +249,15 @@ void MessageProxy::append(MessageFields fields)
 {
     m_messages.append(new MessageVO(std::move(fields), &m_messageOwner));
     m_areMessagesStored = false;
+}
+
+/// With a damaged file, the last minute alone would miss all that came while the app was off.
+QDateTime MessageProxy::guessLastGetTime() const
+{
+    const QDateTime minuteAgo = now().toUTC().addMSecs(-kit::DateUtils::millisecondsPerMinute);
+    if (!m_store.hasLastGetTimeFile() || m_messages.isEmpty())
+        return minuteAgo;
+    return std::min(minuteAgo, newestDate(m_messages));
 }
 
 void MessageProxy::raiseLastGetTime(const QDateTime& time)

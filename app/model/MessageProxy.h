@@ -72,6 +72,7 @@ private:
     void setEditable(bool editable);
 
     void append(MessageFields fields);
+    QDateTime guessLastGetTime() const;
     void raiseLastGetTime(const QDateTime& time);
     void saveMessages();
     void storeMessages();

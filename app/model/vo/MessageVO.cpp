@@ -95,6 +95,11 @@ void MessageVO::setDate(const QDateTime& date)
     platform::updateAndNotify(this, m_fields.date, MessageTime::of(date), &MessageVO::changed);
 }
 
+QString MessageVO::storableId(const QString& id)
+{
+    return xmlText(id).simplified();
+}
+
 void MessageVO::toXml(QXmlStreamWriter& xml, ViewMarks marks) const
 {
     const bool keepsMarks = marks == ViewMarks::Kept;

@@ -73,6 +73,9 @@ public:
     const QDateTime& date() const { return m_fields.date; }
     void setDate(const QDateTime& date);
 
+    /// The form of an id that reads back from XML as it was written.
+    static QString storableId(const QString& id);
+
     void toXml(QXmlStreamWriter& xml, ViewMarks marks = ViewMarks::Kept) const;
     /// Reads the element whose start tag the reader is at, up to its end tag.
     void fromXml(QXmlStreamReader& xml);
