@@ -25,7 +25,9 @@ public:
     static constexpr auto REGISTRATION_FILE = "assets/registrationX.txt";
     static constexpr auto INBOX_FILE = "assets/messages.xml";
     static constexpr auto TIME_FILE = "assets/lastGetTime.txt";
-    static constexpr std::array FILES{REGISTRATION_FILE, INBOX_FILE, TIME_FILE, "assets/marketX.txt", "assets/retirementG.txt", "assets/ostrelmp.txt"};
+    static constexpr std::array FILES{
+        REGISTRATION_FILE,        INBOX_FILE,           TIME_FILE, "assets/marketX.txt",
+        "assets/retirementG.txt", "assets/ostrelmp.txt"};
     static constexpr auto TEST_EMPLOYEE = "900001";
 
     static platform::Settings defaultSettings(const QString& env = "prod");
