@@ -59,7 +59,13 @@ void mergeAndOpen(Probe& probe, int count)
 {
     probe.run(1s);
     const QJsonArray reply = entries(count, "older", QDate(2020, 1, 1).startOfDay(Qt::UTC));
-    report("open", probe.tap(NEWEST));
+
+    // Not by a tap, which a row answers after a fixed pause.
+    const double opening = now();
+    facade()->sendNotification(app::ApplicationFacade::UPDATE_MESSAGE,
+                               kit::NameValuePairVO(app::ApplicationFacade::MESSAGEID_CHANGE, "0"));
+    probe.awaitFrame();
+    report("open", now() - opening);
     probe.run(SLIDE_TIME);
     probe.tap("Back");
     probe.run(SLIDE_TIME);

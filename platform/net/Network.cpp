@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSslConfiguration>
 #include <QThread>
+#include <QTimer>
 
 namespace platform {
 
@@ -62,7 +63,8 @@ void Network::loadTls()
         for (const auto& begin : std::exchange(m_waiting, {}))
             begin();
     });
-    m_loader->start();
+    // Not at once: loading libraries holds locks that the start-up needs too.
+    QTimer::singleShot(0, m_loader.get(), [this] { m_loader->start(); });
 }
 
 QNetworkReply* Network::send(const HttpRequest& request)

@@ -1,9 +1,17 @@
 #include "platform/ui/Picture.h"
 
-#include <QPainter>
 #include <QQuickWindow>
+#include <QSGImageNode>
 
 namespace platform {
+
+Picture::Picture(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+    connect(this, &QQuickItem::widthChanged, this, &QQuickItem::update);
+    connect(this, &QQuickItem::heightChanged, this, &QQuickItem::update);
+}
 
 QImage Picture::snapshot(const QQuickItem& item)
 {
@@ -20,13 +28,25 @@ QImage Picture::snapshot(const QQuickItem& item)
 void Picture::setSource(QImage source)
 {
     m_source = std::move(source);
+    m_isSourceNew = true;
     setVisible(!m_source.isNull());
     update();
 }
 
-void Picture::paint(QPainter* painter)
+QSGNode* Picture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
-    painter->drawImage(boundingRect(), m_source);
+    std::unique_ptr<QSGImageNode> node(static_cast<QSGImageNode*>(oldNode));
+    if (m_source.isNull())
+        return nullptr;
+
+    if (std::exchange(m_isSourceNew, false) || !node) {
+        node.reset(window()->createImageNode());
+        node->setTexture(window()->createTextureFromImage(m_source));
+        node->setOwnsTexture(true);
+        node->setSourceRect(m_source.rect());
+    }
+    node->setRect(boundingRect());
+    return node.release();
 }
 
 } // namespace platform

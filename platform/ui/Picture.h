@@ -1,18 +1,18 @@
 #pragma once
 
 #include <QImage>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace platform {
 
 /// Fills itself with a bitmap: a still that stands in for live items during a slide.
-class Picture : public QQuickPaintedItem {
+class Picture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    using QQuickPaintedItem::QQuickPaintedItem;
+    explicit Picture(QQuickItem* parent = nullptr);
 
     /// What the window shows where the item is; null while the window is not shown.
     static QImage snapshot(const QQuickItem& item);
@@ -21,10 +21,12 @@ public:
     /// The picture is visible only while it has a source.
     void setSource(QImage source);
 
-    void paint(QPainter* painter) override;
+protected:
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
 private:
     QImage m_source;
+    bool m_isSourceNew = false;
 };
 
 } // namespace platform

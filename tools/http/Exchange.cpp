@@ -31,6 +31,14 @@ void Exchange::respond(int status, const QByteArray& body, Headers headers)
     finish();
 }
 
+void Exchange::acknowledge()
+{
+    write(QByteArray("HTTP/1.1 204 ").append(END_OF_HEAD));
+    m_stage = Stage::Head;
+    m_received.clear();
+    m_request = {};
+}
+
 void Exchange::respondCutShort(int status, const QByteArray& body)
 {
     beginReply(status, {{"Content-Length", QByteArray::number(body.size())}});

@@ -23,8 +23,8 @@ struct Request {
     }
 };
 
-/// One connection, which carries one request and its reply. Left unanswered, it hangs. It deletes
-/// itself when the connection ends, so whoever answers later holds it by a QPointer.
+/// One connection, which usually carries one request and its reply. Left unanswered, it hangs. It
+/// deletes itself when the connection ends, so whoever answers later holds it by a QPointer.
 class Exchange final : public QObject {
     Q_OBJECT
 
@@ -36,6 +36,8 @@ public:
     bool isOpen() const;
 
     void respond(int status, const QByteArray& body = {}, Headers headers = {});
+    /// An empty reply, after which the connection waits for another request.
+    void acknowledge();
     /// Announces the whole body, sends half of it and hangs up.
     void respondCutShort(int status, const QByteArray& body);
 

@@ -253,7 +253,7 @@ void StandIn::serve(Service service, Exchange& exchange)
     case Service::Push:
         return openStream(exchange);
     case Service::Analytics:
-        return exchange.respond(204);
+        return exchange.acknowledge();
     }
 }
 
