@@ -63,8 +63,11 @@ void Network::loadTls()
         for (const auto& begin : std::exchange(m_waiting, {}))
             begin();
     });
-    // Not at once: loading libraries holds locks that the start-up needs too.
-    QTimer::singleShot(0, m_loader.get(), [this] { m_loader->start(); });
+    // Not before the event loop has had a turn to draw: the first frame would have to compete.
+    callLater(m_loader.get(), [this] {
+        QTimer::singleShot(std::chrono::milliseconds(20), m_loader.get(),
+                           [this] { m_loader->start(); });
+    });
 }
 
 QNetworkReply* Network::send(const HttpRequest& request)

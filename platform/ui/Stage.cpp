@@ -7,6 +7,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/IconProvider.h"
 
+#include <QFontMetrics>
 #include <QQmlComponent>
 #include <QQmlExtensionPlugin>
 
@@ -17,6 +18,8 @@ namespace platform {
 namespace {
 
 constexpr QSize SMALLEST_WINDOW(320, 320);
+/// That of Theme.qml.
+constexpr auto FONT_FAMILY = "Inter";
 
 Stage* currentStage = nullptr;
 
@@ -26,6 +29,9 @@ Stage::Stage(const QSize& size)
 {
     if (currentStage)
         throw Error("Only one stage can exist at a time.");
+
+    // Finding the first font lists all that the system has, which can go on while QML is loaded.
+    m_fontLister.start([] { QFontMetrics(QFont(FONT_FAMILY)).height(); });
 
     AccessibleScope::installInterface();
     m_engine.addImportPath("qrc:/qt/qml");

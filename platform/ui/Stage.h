@@ -4,6 +4,7 @@
 
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QThreadPool>
 
 class QQmlComponent;
 
@@ -53,6 +54,7 @@ private:
     QQmlComponent& componentFor(const QUrl& url);
     void followWindowSize();
 
+    QThreadPool m_fontLister;
     QQmlEngine m_engine;
     StyleManager m_styles;
     QQuickWindow m_window;

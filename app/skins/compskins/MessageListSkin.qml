@@ -11,6 +11,7 @@ ListSkin {
     topMargin: Theme.gap
     bottomMargin: Theme.section
     spacing: Theme.gap
+    cacheBuffer: 2 * Theme.row
     delegate: MessagesListItemRenderer {}
 
     Column {

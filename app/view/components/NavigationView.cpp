@@ -19,6 +19,9 @@ NavigationView::NavigationView(QQuickItem* parent)
 void NavigationView::setMenuDataProvider(const QList<TabItem>& menu)
 {
     m_menu.assign(menu);
+    // At once, or the row might first make the blank tabs that it holds.
+    if (m_tabBar)
+        showItems(menu);
     invalidateProperties();
 }
 
@@ -26,6 +29,10 @@ void NavigationView::partAdded(const QString&, QObject* part)
 {
     if (part != m_tabBar)
         return;
+    if (m_menu.isChanged()) {
+        showItems(*m_menu);
+        return;
+    }
     // Blank tabs, which stand until the mediator gives the bar its menu.
     showItems({{"", Actions::GOTO_HOME},
                {"", Actions::GOTO_OSTREL_VELDER},
@@ -48,7 +55,6 @@ void NavigationView::showItems(const QList<TabItem>& items)
 
 void NavigationView::applyMenu()
 {
-    showItems(*m_menu);
     const QList<ButtonBarButton*> tabs = m_tabBar->buttons();
     for (qsizetype position = 0; position < tabs.size(); ++position) {
         const TabItem item = m_menu->at(position);
