@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/helper/mustache/Writer.h"
+#include "kit/helper/templating/Writer.h"
 
 namespace kit {
 
@@ -9,31 +9,31 @@ namespace kit {
 ///
 /// - The text "false" is false to a section, and a section does not push a plain value.
 /// - A dotted name is resolved whole in each view in turn, innermost first.
-/// - A lambda's output is neither escaped nor rendered again; see mustache::Call.
+/// - A lambda's output is neither escaped nor rendered again; see templating::Call.
 /// - Delimiters and partials stay with the engine for later templates. Partials are not indented.
 /// - A line that holds only a tag is removed only when a newline ends it.
 class MustacheScriptum {
 public:
     /// Throws an Error for a malformed template, and for one that nests without end.
     QString render(const QString& text, const QVariant& view,
-                   const mustache::Partials& partials = {})
+                   const templating::Partials& partials = {})
     {
         return m_writer.render(text, view, partials);
     }
 
-    mustache::CompiledTemplate compile(const QString& text,
-                                       const std::optional<mustache::Tags>& tags = {})
+    templating::CompiledTemplate compile(const QString& text,
+                                         const std::optional<templating::Tags>& tags = {})
     {
         return m_writer.compile(text, tags);
     }
 
-    mustache::CompiledTemplate compilePartial(const QString& name, const QString& text,
-                                              const std::optional<mustache::Tags>& tags = {})
+    templating::CompiledTemplate compilePartial(const QString& name, const QString& text,
+                                                const std::optional<templating::Tags>& tags = {})
     {
         return m_writer.compilePartial(name, text, tags);
     }
 
-    mustache::CompiledTemplate compileTokens(mustache::Tokens tokens, const QString& text)
+    templating::CompiledTemplate compileTokens(templating::Tokens tokens, const QString& text)
     {
         return m_writer.compileTokens(std::move(tokens), text);
     }
@@ -41,10 +41,13 @@ public:
     void clearCache() { m_writer.clearCache(); }
 
 protected:
-    static QString escapeHtml(const QVariant& value) { return mustache::Writer::escapeHtml(value); }
+    static QString escapeHtml(const QVariant& value)
+    {
+        return templating::Writer::escapeHtml(value);
+    }
 
 private:
-    mustache::Writer m_writer;
+    templating::Writer m_writer;
 };
 
 } // namespace kit

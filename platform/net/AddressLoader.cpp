@@ -11,11 +11,6 @@ namespace platform {
 
 namespace {
 
-HttpFault unreadable(const QString& reason)
-{
-    return {HttpFault::CONNECTION, QString("%1: %2").arg(HttpFault::STREAM_ERROR_MARK, reason)};
-}
-
 QString filePath(const QString& address)
 {
     const QUrl url(address);
@@ -37,7 +32,7 @@ void loadAddress(const QString& address, QObject* owner, ContentHandler onLoaded
             if (response.isSuccess())
                 onLoaded(response.body);
             else
-                onFault(unreadable(QString("Status %1").arg(response.status)));
+                onFault(HttpFault::brokenConnection(QString("Status %1").arg(response.status)));
         };
         runtime().http().send({.url = url}, owner, onResult, onFault);
         return;
@@ -48,7 +43,7 @@ void loadAddress(const QString& address, QObject* owner, ContentHandler onLoaded
         if (file.open(QFile::ReadOnly))
             onLoaded(file.readAll());
         else
-            onFault(unreadable(file.errorString()));
+            onFault(HttpFault::brokenConnection(file.errorString()));
     });
 }
 

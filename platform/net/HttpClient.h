@@ -36,6 +36,11 @@ struct HttpFault {
     static constexpr auto SECURITY = "Connection.Untrusted";
     static constexpr auto STREAM_ERROR_MARK = "Error #2032";
 
+    static HttpFault brokenConnection(const QString& reason)
+    {
+        return {CONNECTION, QString("%1: %2").arg(STREAM_ERROR_MARK, reason)};
+    }
+
     QString code;
     QString detail;
 };

@@ -12,11 +12,6 @@ namespace platform {
 
 namespace {
 
-HttpFault connectionFault(const QString& reason)
-{
-    return {HttpFault::CONNECTION, QString("%1: %2").arg(HttpFault::STREAM_ERROR_MARK, reason)};
-}
-
 std::optional<HttpFault> faultOf(const QNetworkReply& reply, int status)
 {
     const QNetworkReply::NetworkError error = reply.error();
@@ -24,13 +19,13 @@ std::optional<HttpFault> faultOf(const QNetworkReply& reply, int status)
         || error == QNetworkReply::InsecureRedirectError)
         return HttpFault{HttpFault::SECURITY, reply.errorString()};
     if (error == QNetworkReply::OperationCanceledError)
-        return connectionFault("The server's reply did not end.");
+        return HttpFault::brokenConnection("The server's reply did not end.");
 
     // Qt reports an error status as an error too, but that exchange is complete.
     const bool isErrorStatus = status >= 400 && error >= QNetworkReply::ProxyConnectionRefusedError;
     if (status > 0 && (error == QNetworkReply::NoError || isErrorStatus))
         return std::nullopt;
-    return connectionFault(reply.errorString());
+    return HttpFault::brokenConnection(reply.errorString());
 }
 
 void follow(QNetworkReply* reply, const std::shared_ptr<Clock>& clock, QObject* owner,
@@ -76,7 +71,7 @@ void NetworkHttpClient::send(const HttpRequest& request, QObject* owner, ResultH
         if (reply)
             follow(reply, clock, owner, onResult, onFault);
         else
-            onFault(connectionFault("The address is not a web one."));
+            onFault(HttpFault::brokenConnection("The address is not a web one."));
     });
 }
 

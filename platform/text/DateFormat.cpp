@@ -149,7 +149,7 @@ QString utcDateText(const QDateTime& date)
                           : defaultDateText(date);
 }
 
-QDateTime parseDate(const QString& text, Qt::TimeSpec spec)
+QDateTime parseDate(const QString& text, Qt::TimeSpec timeSpec)
 {
     QString rest = text;
     const std::optional<int> offset = takeUtcOffset(rest);
@@ -158,7 +158,7 @@ QDateTime parseDate(const QString& text, Qt::TimeSpec spec)
     if (!day.isValid() || !time.isValid())
         return {};
     return offset ? QDateTime(day, time, Qt::OffsetFromUTC, *offset)
-                  : dateWithFields(day, time, spec);
+                  : dateWithFields(day, time, timeSpec);
 }
 
 QDateTime parseDateByPattern(const QString& text, const QString& pattern)
@@ -188,16 +188,17 @@ QDateTime parseDateByPattern(const QString& text, const QString& pattern)
     return QDate(fullYear(fields['Y']), fields['M'].toInt(), fields['D'].toInt()).startOfDay();
 }
 
-QDateTime dateWithFields(QDate day, QTime time, Qt::TimeSpec spec)
+QDateTime dateWithFields(QDate day, QTime time, Qt::TimeSpec timeSpec)
 {
-    const QDateTime date(day, time, spec);
+    const QDateTime date(day, time, timeSpec);
     if (date.isValid() || !day.isValid())
         return date;
-    return {day, time, Qt::OffsetFromUTC, QDateTime(day.addDays(-1), time, spec).offsetFromUtc()};
+    return {day, time, Qt::OffsetFromUTC,
+            QDateTime(day.addDays(-1), time, timeSpec).offsetFromUtc()};
 }
 
 QDateTime dateFromFields(int year, int month, int day, int hours, int minutes, int seconds,
-                         int milliseconds, Qt::TimeSpec spec)
+                         int milliseconds, Qt::TimeSpec timeSpec)
 {
     constexpr int YEAR_LIMIT = 200'000;
     if (std::abs(qint64(year) + month / 12) > YEAR_LIMIT)
@@ -212,7 +213,7 @@ QDateTime dateFromFields(int year, int month, int day, int hours, int minutes, i
         return {};
 
     // A local time that daylight saving skips rolls over like any other field.
-    return dateWithFields(fields.date(), fields.time(), spec).toTimeSpec(spec);
+    return dateWithFields(fields.date(), fields.time(), timeSpec).toTimeSpec(timeSpec);
 }
 
 } // namespace platform

@@ -20,18 +20,19 @@ QString utcDateText(const QDateTime& date);
 
 /// Reads the two texts above, "July 25, 2012", "25 July 2012 11.23", "07/25/2012 11:23 PM",
 /// "2012-07-25" and their like. The result has the fields as written, in the zone that the text
-/// names, or else in `spec`.
-QDateTime parseDate(const QString& text, Qt::TimeSpec spec = Qt::LocalTime);
+/// names, or else in `timeSpec`.
+QDateTime parseDate(const QString& text, Qt::TimeSpec timeSpec = Qt::LocalTime);
 
 /// Reads the digits of a day, month and year by a pattern such as "MM/DD/YYYY", as local midnight.
 QDateTime parseDateByPattern(const QString& text, const QString& pattern);
 
 /// The date with exactly these fields. A local time that daylight saving skips gets the fixed
 /// offset from before the change.
-QDateTime dateWithFields(QDate day, QTime time, Qt::TimeSpec spec = Qt::LocalTime);
+QDateTime dateWithFields(QDate day, QTime time, Qt::TimeSpec timeSpec = Qt::LocalTime);
 
 /// A date from fields that may be out of range and then roll over. Months count from 0.
 QDateTime dateFromFields(int year, int month, int day, int hours = 0, int minutes = 0,
-                         int seconds = 0, int milliseconds = 0, Qt::TimeSpec spec = Qt::LocalTime);
+                         int seconds = 0, int milliseconds = 0,
+                         Qt::TimeSpec timeSpec = Qt::LocalTime);
 
 } // namespace platform

@@ -124,10 +124,10 @@ void readHtml(const QByteArray& input)
 
 void readTemplate(const QByteArray& input)
 {
-    const mustache::Callable lambda = [](const mustache::Call& call) {
+    const templating::Callable lambda = [](const templating::Call& call) {
         return call.render(call.text);
     };
-    const mustache::Callable wrap = [&](const mustache::Call&) {
+    const templating::Callable wrap = [&](const templating::Call&) {
         return QVariant::fromValue(lambda);
     };
     const QVariantMap view{

@@ -5,7 +5,7 @@
 
 namespace app {
 
-/// A message's time is a wall-clock reading without a zone. It is held with the time spec UTC,
+/// A message's time is a wall-clock reading without a zone. It is held as UTC,
 /// where every reading exists exactly once. Local times are slow to compare, and fall out of order
 /// around a change of daylight saving.
 ///

@@ -6,7 +6,7 @@
 #include "tests/support/TestRegistry.h"
 
 using namespace kit;
-using namespace kit::mustache;
+using namespace kit::templating;
 using Texts = QMap<QString, QString>;
 
 namespace {

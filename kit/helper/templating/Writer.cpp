@@ -1,6 +1,6 @@
-#include "kit/helper/mustache/Writer.h"
+#include "kit/helper/templating/Writer.h"
 
-#include "kit/helper/mustache/Parser.h"
+#include "kit/helper/templating/Parser.h"
 #include "kit/util/ObjectUtils.h"
 #include "platform/core/Error.h"
 #include "platform/core/Lists.h"
@@ -8,7 +8,7 @@
 
 #include <QScopedValueRollback>
 
-namespace kit::mustache {
+namespace kit::templating {
 
 namespace {
 
@@ -174,4 +174,4 @@ QString Writer::renderSection(const Token& section, Context& context, const QStr
     return output;
 }
 
-} // namespace kit::mustache
+} // namespace kit::templating

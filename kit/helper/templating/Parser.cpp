@@ -1,4 +1,4 @@
-#include "kit/helper/mustache/Parser.h"
+#include "kit/helper/templating/Parser.h"
 
 #include "platform/core/Error.h"
 
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace kit::mustache {
+namespace kit::templating {
 
 namespace {
 
@@ -166,4 +166,4 @@ void Parser::endLine()
     m_line.clear();
 }
 
-} // namespace kit::mustache
+} // namespace kit::templating

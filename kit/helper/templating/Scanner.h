@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QString>
 
-namespace kit::mustache {
+namespace kit::templating {
 
 /// A cursor over a text.
 class Scanner {
@@ -28,4 +28,4 @@ private:
     qsizetype m_pos = 0;
 };
 
-} // namespace kit::mustache
+} // namespace kit::templating

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "kit/helper/mustache/Scanner.h"
-#include "kit/helper/mustache/Token.h"
+#include "kit/helper/templating/Scanner.h"
+#include "kit/helper/templating/Token.h"
 
 #include <QRegularExpression>
 
-namespace kit::mustache {
+namespace kit::templating {
 
 /// Turns one template into its tree of tokens.
 class Parser {
@@ -34,4 +34,4 @@ private:
     QStringList m_openSections;
 };
 
-} // namespace kit::mustache
+} // namespace kit::templating

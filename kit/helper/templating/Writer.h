@@ -1,12 +1,12 @@
 #pragma once
 
-#include "kit/helper/mustache/Context.h"
-#include "kit/helper/mustache/Token.h"
+#include "kit/helper/templating/Context.h"
+#include "kit/helper/templating/Token.h"
 
 #include <optional>
 #include <variant>
 
-namespace kit::mustache {
+namespace kit::templating {
 
 class Writer;
 
@@ -72,4 +72,4 @@ private:
     qsizetype m_steps = 0; ///< Of the outermost render.
 };
 
-} // namespace kit::mustache
+} // namespace kit::templating

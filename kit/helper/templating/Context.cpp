@@ -1,4 +1,4 @@
-#include "kit/helper/mustache/Context.h"
+#include "kit/helper/templating/Context.h"
 
 #include "kit/util/ObjectUtils.h"
 #include "platform/core/Error.h"
@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace kit::mustache {
+namespace kit::templating {
 
 namespace {
 
@@ -79,4 +79,4 @@ QVariant Context::search(const QString& name) const
     return value;
 }
 
-} // namespace kit::mustache
+} // namespace kit::templating

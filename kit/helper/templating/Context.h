@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-namespace kit::mustache {
+namespace kit::templating {
 
 /// What a callable value of a view is called with.
 struct Call {
@@ -43,4 +43,4 @@ private:
     QHash<QString, QVariant> m_cache;
 };
 
-} // namespace kit::mustache
+} // namespace kit::templating

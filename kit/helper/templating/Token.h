@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace kit::mustache {
+namespace kit::templating {
 
 /// How deep sections, partials and lambdas may nest, so that the stack cannot overflow.
 inline constexpr int MAX_NESTING = 256;
@@ -48,4 +48,4 @@ struct Tags {
     QStringList parts;
 };
 
-} // namespace kit::mustache
+} // namespace kit::templating

@@ -1,8 +1,8 @@
-#include "kit/helper/mustache/Scanner.h"
+#include "kit/helper/templating/Scanner.h"
 
 #include <utility>
 
-namespace kit::mustache {
+namespace kit::templating {
 
 Scanner::Scanner(QString text)
     : m_text(std::move(text))
@@ -29,4 +29,4 @@ QString Scanner::consume(qsizetype length)
     return m_text.sliced(std::exchange(m_pos, m_pos + length), length);
 }
 
-} // namespace kit::mustache
+} // namespace kit::templating
