@@ -32,6 +32,9 @@ struct InputBench : support::Workbench {
         driver.frame();
     }
 
+    /// The field reports once more when it loses the focus with its window.
+    ~InputBench() { platform::removeEventListeners(&input, &input); }
+
     /// As a soft keyboard enters text: without any key.
     void enter(const QString& text)
     {
