@@ -88,6 +88,17 @@ private slots:
         journey.see("Welcome!");
     }
 
+    void listsTheWelcomeMessageBeforeAnyFetchHasAnswered()
+    {
+        Journey journey;
+        journey.standIn.answerNothing(Service::Notification);
+        fillIn(journey);
+        journey.tap("Submit");
+        journey.tap("Continue");
+        journey.see("Welcome!");
+        QCOMPARE(journey.badge(), 1);
+    }
+
     void worksByKeyboardAloneAndKeepsTheFocusInSight_data()
     {
         QTest::addColumn<QSize>("size");
