@@ -14,6 +14,10 @@ set(QT_QML_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/qml")
 add_compile_options(-Wall -Wextra -Werror)
 add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x060400 QT_NO_FOREACH)
 
+# A program holds only the part of the kit that it calls, so there is less to load at the start.
+add_compile_options("$<$<CONFIG:Release>:-ffunction-sections;-fdata-sections;-fvisibility=hidden>")
+add_link_options($<$<CONFIG:Release>:LINKER:--gc-sections>)
+
 if(OSTREL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
