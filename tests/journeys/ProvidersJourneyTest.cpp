@@ -127,6 +127,50 @@ private slots:
         QCOMPARE(journey.navigationState(), "/states/benefitProviders");
     }
 
+    void keepsDoneInSightOnAPhoneThroughEveryTurn()
+    {
+        Journey journey(SampleEmployees::NASHVILLE);
+        journey.resize(Journey::PHONE);
+        journey.tap(TAB);
+        for (const char* group : {HEALTH, LIFE, OTHER}) {
+            journey.tap(group);
+            for (int turn = 0; turn < 2; ++turn) {
+                QVERIFY2(journey.isInSight("Done") && journey.isInSight(PLACEHOLDER), group);
+                journey.turn();
+            }
+            QVERIFY2(journey.isInSight("Done") && journey.isInSight(group), group);
+        }
+    }
+
+    void worksByKeyboardAlone_data() { showsTheProvidersOfATypeFromEachGroup_data(); }
+
+    void worksByKeyboardAlone()
+    {
+        QFETCH(QSize, size);
+        Journey journey(SampleEmployees::NASHVILLE);
+        journey.resize(size);
+        const auto take = [&](std::initializer_list<const char*> names) {
+            for (const char* name : names) {
+                journey.tabTo(name);
+                QVERIFY2(journey.isInSight(name), name);
+                journey.press(Qt::Key_Return);
+            }
+        };
+
+        take({TAB, OTHER, "Done"});
+        QCOMPARE(journey.focused(), OTHER);
+
+        take({OTHER});
+        journey.tabTo(PLACEHOLDER);
+        journey.press(Qt::Key_Down);
+        take({"Done", "800-555-0133"});
+        QCOMPARE(journey.openedAddresses(), QStringList{"tel:800-555-0133"});
+        journey.screenshot("providers-long");
+        journey.press(Qt::Key_Escape);
+        take({RETIREMENT});
+        journey.see("Retirement Providers");
+    }
+
     void warnsOfATypeWithoutProvidersAndStays()
     {
         Journey journey(SampleEmployees::NASHVILLE);
@@ -187,21 +231,10 @@ private slots:
         journey.tap("Network Pharmacy Directory (90-day Prescriptions)");
         journey.tap("Caremark");
         journey.screenshot("providers-links");
-        journey.tap("Back");
-
-        journey.tabTo(OTHER);
-        journey.press(Qt::Key_Space);
-        journey.tabTo(PLACEHOLDER);
-        journey.press(Qt::Key_Down);
-        journey.tabTo("Done");
-        journey.press(Qt::Key_Return);
-        journey.screenshot("providers-long");
-        journey.tabTo("800-555-0133");
-        journey.press(Qt::Key_Return);
 
         QCOMPARE(journey.openedAddresses(),
                  QStringList({"tel:800-555-0121", "https://caremark.example.com/",
-                              "https://caremark.example.com/directory", "tel:800-555-0133"}));
+                              "https://caremark.example.com/directory"}));
         QCOMPARE(journey.navigationState(), "/states/benefitProvidersDetail");
     }
 

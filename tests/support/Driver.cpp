@@ -154,6 +154,18 @@ QStringList Driver::names() const
     return names;
 }
 
+bool Driver::isInSight(const QString& name) const
+{
+    const QQuickItem* item = find(name);
+    for (const QQuickItem* area = item; area; area = area->parentItem()) {
+        const bool cutsOff = area->clip() || !area->parentItem();
+        if (cutsOff
+            && !area->boundingRect().contains(item->mapRectToItem(area, item->boundingRect())))
+            return false;
+    }
+    return item != nullptr;
+}
+
 void Driver::see(const QString& name, Where where)
 {
     waitUntil([&] { return sees(name); }, where);

@@ -45,6 +45,8 @@ public:
     /// The name of all that is offered, in reading order.
     QStringList names() const;
     bool sees(const QString& name) const { return find(name) != nullptr; }
+    /// Offered, and no part of it is scrolled away or outside the window.
+    bool isInSight(const QString& name) const;
     /// Waits for the name, as for a reply.
     void see(const QString& name, Where where = Where::current());
     /// The same for a text that contains these words.

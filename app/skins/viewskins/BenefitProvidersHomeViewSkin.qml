@@ -31,6 +31,8 @@ Item {
         contentScroller.contentY = position;
     }
 
+    onIsSideBySideChanged: reshaping.restart()
+
     states: [
         State { name: "benefitClose" },
         State { name: "benefitOpenLandscape" },
@@ -90,6 +92,17 @@ Item {
         easing.type: Easing.OutCubic
     }
 
+    // A turn to portrait puts the spinner under its toggle, which on a phone may be out of sight.
+    Delay {
+        id: reshaping
+
+        duration: Theme.fadeDuration
+        onFinished: {
+            if (skin.state === "benefitOpenPortrait")
+                contentScroller.scrollKeys.reveal(grpSpinnerListContainer);
+        }
+    }
+
     Scroller {
         id: contentScroller
 
@@ -102,7 +115,7 @@ Item {
             id: page
 
             x: Theme.sideMargin(skin.width)
-            width: skin.width - 2 * x
+            width: skin.isSideBySide ? sideSlot.width : skin.width - 2 * x
             topPadding: Math.min(x, Theme.section)
             bottomPadding: topPadding
             spacing: Theme.padding
@@ -140,73 +153,63 @@ Item {
                 }
             }
 
-            Row {
-                spacing: Theme.padding
+            Column {
+                id: toggles
+
+                width: parent.width
+                spacing: Theme.gap
 
                 Column {
-                    id: toggles
+                    id: healthSlot
 
-                    width: skin.isSideBySide ? sideSlot.width : page.width
+                    width: parent.width
                     spacing: Theme.gap
 
-                    Column {
-                        id: healthSlot
+                    ToggleButton {
+                        id: tbtnHealthBenefits
 
                         width: parent.width
-                        spacing: Theme.gap
-
-                        ToggleButton {
-                            id: tbtnHealthBenefits
-
-                            width: parent.width
-                            styleName: "groupToggle"
-                            label: "Health Benefits"
-                        }
+                        styleName: "groupToggle"
+                        label: "Health Benefits"
                     }
+                }
+
+                ToggleButton {
+                    id: tbtnRetirementBenefits
+
+                    width: parent.width
+                    styleName: "retirementToggle"
+                    label: "Retirement Benefits"
+                }
+
+                Column {
+                    id: lifeDisabilitySlot
+
+                    width: parent.width
+                    spacing: Theme.gap
 
                     ToggleButton {
-                        id: tbtnRetirementBenefits
+                        id: tbtnLifeDisabilityBenefits
 
                         width: parent.width
-                        styleName: "retirementToggle"
-                        label: "Retirement Benefits"
-                    }
-
-                    Column {
-                        id: lifeDisabilitySlot
-
-                        width: parent.width
-                        spacing: Theme.gap
-
-                        ToggleButton {
-                            id: tbtnLifeDisabilityBenefits
-
-                            width: parent.width
-                            styleName: "groupToggle"
-                            label: skin.disabilityLabel
-                        }
-                    }
-
-                    Column {
-                        id: otherSlot
-
-                        width: parent.width
-                        spacing: Theme.gap
-
-                        ToggleButton {
-                            id: tbtnOtherBenefits
-
-                            width: parent.width
-                            styleName: "groupToggle"
-                            label: "Other Benefits"
-                        }
+                        styleName: "groupToggle"
+                        label: skin.disabilityLabel
                     }
                 }
 
                 Column {
-                    id: sideSlot
+                    id: otherSlot
 
-                    width: (page.width - parent.spacing) / 2
+                    width: parent.width
+                    spacing: Theme.gap
+
+                    ToggleButton {
+                        id: tbtnOtherBenefits
+
+                        width: parent.width
+                        styleName: "groupToggle"
+                        label: "Other Benefits"
+                    }
                 }
             }
 
@@ -238,6 +241,15 @@ Item {
         }
     }
 
+    // It does not scroll with the page, and rises in a low window, so that Done stays in sight.
+    Column {
+        id: sideSlot
+
+        x: skin.width - page.x - width
+        y: Math.min(toggles.y, skin.height - height - Theme.gap)
+        width: (skin.width - Theme.padding) / 2 - page.x
+    }
+
     Card {
         id: grpSpinnerListContainer
 
@@ -252,6 +264,7 @@ Item {
             id: slstProviderSelector
 
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
+            height: Math.min(implicitHeight, Math.max(Theme.target, skin.height - btnDone.height - 5 * Theme.gap))
         }
 
         Button {

@@ -118,10 +118,13 @@ void BenefitProvidersHomeView::handleDone()
         return;
 
     m_isSpinnerListOpen = false;
-    if (type->id.isEmpty())
-        closeSpinner();
-    else
+    if (!type->id.isEmpty()) {
         raiseChoice(*type);
+        return;
+    }
+    if (trigger() && m_btnDone->hasActiveFocus())
+        trigger()->forceActiveFocus(Qt::TabFocusReason);
+    closeSpinner();
 }
 
 void BenefitProvidersHomeView::closeSpinner()
