@@ -87,11 +87,12 @@ private slots:
     void theDeveloperMenuRunsTheChosenTestOnlyInDevelopment()
     {
         Journey journey(SampleEmployees::NASHVILLE);
-        QVERIFY(!journey.sees("Run") && !journey.sees("1.Get New Messages"));
+        QVERIFY(!journey.sees("Run") && !journey.sees("Developer test"));
 
         journey.restart({{"app/env", "dev"}});
         const auto& log = support::NotificationLog::attach(
             journey.facade(), {app::TestingConstants::REFRESH_MESSAGES_LIST});
+        journey.tap("Developer test");
         journey.tap("2.Increment Badge Count");
         journey.tap("Run");
         journey.tap("1.Get New Messages");

@@ -3,28 +3,56 @@ import Ostrel.App
 import Ostrel.Kit
 import Ostrel.Platform
 
+/// One row, until its list is opened.
 Rectangle {
     id: skin
 
     required property DeveloperMenu hostComponent
 
-    implicitHeight: 3 * Theme.target + 2 * Theme.gap
+    implicitHeight: column.height
     color: Theme.card
 
     Divider {}
 
-    Button {
-        id: btnRun
+    Column {
+        id: column
 
-        anchors { right: parent.right; rightMargin: Theme.sideMargin(skin.width); verticalCenter: parent.verticalCenter }
-        styleName: "secondary"
-        label: "Run"
-    }
+        x: Theme.sideMargin(skin.width)
+        width: skin.width - 2 * x
+        topPadding: Theme.gap
+        bottomPadding: Theme.gap
+        spacing: Theme.gap
 
-    SpinnerList {
-        id: slstMenu
+        Row {
+            spacing: Theme.gap
 
-        anchors { fill: parent; topMargin: Theme.gap; bottomMargin: Theme.gap }
-        anchors { leftMargin: Theme.sideMargin(skin.width); rightMargin: skin.width - btnRun.x + Theme.gap }
+            ToggleButton {
+                id: toggle
+
+                width: column.width - btnRun.width - Theme.gap
+                styleName: "dropDown"
+                accessibleName: "Developer test"
+                label: slstMenu.labels[slstMenu.selectedIndex] ?? ""
+            }
+
+            Button {
+                id: btnRun
+
+                styleName: "secondary"
+                label: "Run"
+            }
+        }
+
+        Card {
+            width: parent.width
+            height: Math.min(3.5 * Theme.target, Window.height / 4) + Theme.gap
+            visible: toggle.selected
+
+            SpinnerList {
+                id: slstMenu
+
+                anchors { fill: parent; margins: Theme.halfGap }
+            }
+        }
     }
 }

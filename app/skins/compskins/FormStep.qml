@@ -19,6 +19,7 @@ Item {
     Rectangle {
         id: disc
 
+        y: step.number > 1 ? Theme.gap : 0
         width: 2 * Theme.padding
         height: width
         radius: width / 2
@@ -44,7 +45,7 @@ Item {
         id: row
 
         x: disc.width + Theme.gap + Theme.halfGap
-        y: disc.height + Theme.gap
+        y: disc.y + disc.height + Theme.gap
         width: parent.width - x
         height: Theme.target
     }
