@@ -206,6 +206,7 @@ private slots:
                  QStringList({"https://rx.example.com/", "https://site.example.com/"}));
 
         take({"must precertify", "Inpatient"});
+        QCOMPARE(journey.focused(), "Inpatient Services");
         journey.tabTo("Continue");
         journey.press(Qt::Key_Backtab);
         journey.press(Qt::Key_Return);

@@ -264,6 +264,13 @@ private slots:
         journey.press(Qt::Key_Space);
         QVERIFY(!journey.sees("Parking"));
         journey.tabTo("Cancel");
+        journey.press(Qt::Key_Space);
+
+        for (const char* name : {FLU_SHOTS, "Delete", "Yes"}) {
+            journey.tabTo(name);
+            journey.press(Qt::Key_Return);
+        }
+        QCOMPARE(rows(journey), QStringList({WELCOME, ENROLLMENT, PRESCRIPTIONS}));
     }
 
     void aLongInboxMakesOnlyTheRowsInSightAndKeepsItsPlace()

@@ -1,4 +1,6 @@
 #include "app/model/RegistrationProxy.h"
+#include "app/view/components/mobileviewbridge/ViewBridge.h"
+#include "platform/ui/navigation/ActionBar.h"
 #include "tests/support/Journey.h"
 #include "tests/support/NotificationLog.h"
 #include "tests/support/TestRegistry.h"
@@ -48,12 +50,17 @@ QJsonObject lastRequest(const Journey& journey)
                               : QJsonDocument::fromJson(requests.last().body).object();
 }
 
-bool isInSight(const Journey& journey, const QString& name)
+/// The action bar's skin, and the information button that it shows.
+QString barLook(Journey& journey)
 {
-    const QQuickItem& item = *journey.find(name);
-    const QRectF belowActionBar(QPointF(0, 56),
-                                QPointF(item.window()->width(), item.window()->height()));
-    return belowActionBar.contains(item.mapRectToScene(item.boundingRect()));
+    const platform::ActionBar& bar = journey.application().navigator().actionBar();
+    const auto& home = dynamic_cast<app::ViewBridge&>(*journey.application().getActiveView());
+    QStringList look{bar.getStyle("skinClass").toUrl().fileName()};
+    for (const QQuickItem* button : home.actionContent) {
+        if (button->isVisible())
+            look.append(button->objectName());
+    }
+    return look.join(' ');
 }
 
 } // namespace
@@ -99,6 +106,29 @@ private slots:
         QCOMPARE(journey.badge(), 1);
     }
 
+    void eachStepHasItsOwnActionBarAndPage()
+    {
+        Journey journey;
+        tools::Benefits& benefits = journey.standIn.employee(SampleEmployees::BOSTON).benefits;
+        const QString market = std::exchange(benefits.market, tools::Benefits::NONE);
+        QCOMPARE(barLook(journey), "ActionBarSkin2.qml btnInfo1");
+
+        fillIn(journey);
+        journey.fetchAfter([&] { journey.tap("Submit"); });
+        QCOMPARE(barLook(journey), "ActionBarSkin3.qml btnInfo2");
+
+        journey.tap("Continue");
+        QCOMPARE(barLook(journey), "ActionBarSkin4.qml btnInfo2");
+
+        benefits.market = market;
+        journey.push("Your benefits are ready");
+        journey.tap("Close");
+        QCOMPARE(barLook(journey), "ActionBarSkin1.qml btnInfo1");
+        QCOMPARE(journey.takePageViews(),
+                 QStringList({"/android/Registration", "/android/RegistrationConfirmation",
+                              "/android/NoMarketOrRetirementOptionWarning", "/android/Home"}));
+    }
+
     void worksByKeyboardAloneAndKeepsTheFocusInSight_data()
     {
         QTest::addColumn<QSize>("size");
@@ -119,19 +149,20 @@ private slots:
                                           {"Year", "1992"},
                                           {"ZIP code", "02118"}}) {
             QCOMPARE(journey.focused(), field);
-            QVERIFY(isInSight(journey, field));
+            QVERIFY(journey.isInSight(field));
             journey.seeNo("Required");
             journey.type(text);
             journey.press(Qt::Key_Tab);
         }
         QCOMPARE(journey.focused(), "Submit");
-        QVERIFY(isInSight(journey, "Submit"));
+        QVERIFY(journey.isInSight("Submit"));
 
         journey.press(Qt::Key_Return);
         journey.see(SUCCESS);
-        journey.tabTo("Continue");
+        QCOMPARE(journey.focused(), "Continue");
         journey.press(Qt::Key_Space);
         journey.seeNo(SUCCESS);
+        journey.tabTo("Welcome!");
     }
 
     void takesPastedAndSoftKeyboardText()

@@ -26,6 +26,7 @@ ConfirmationPanelSkin {
 
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             width: Math.min(parent.width, 2 * Theme.buttonWidth)
+            focus: true
         }
 
         Icon {

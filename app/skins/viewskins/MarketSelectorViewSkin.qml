@@ -29,5 +29,6 @@ SelectorSkin {
         width: skin.width
         height: skin.height
         visible: false
+        focus: visible
     }
 }

@@ -252,5 +252,6 @@ Item {
 
         anchors.fill: parent
         visible: false
+        focus: visible
     }
 }

@@ -33,7 +33,11 @@ ScreenSkin {
         width: parent.width
         height: parent.height
         contentHeight: lstUseOstrelVelder.y + lstUseOstrelVelder.height + Theme.gap
-        onScreenIdChanged: contentY = 0
+        // The link that had the focus is gone, and reading starts again at the top.
+        onScreenIdChanged: {
+            lblTitle.focus = true;
+            contentY = 0;
+        }
 
         Rectangle {
             width: contentGroup.width
