@@ -16,9 +16,10 @@ Item {
         anchors.fill: parent
         color: skin.hostComponent.styles.chromeColor
 
+        // Drawn by the icon provider, which stretches it, so that no image reader is loaded.
         Image {
             anchors.fill: parent
-            source: skin.border
+            source: String(skin.border) ? `image://icon/own/${skin.border}` : ""
             sourceSize { width: skin.width; height: skin.height }
         }
     }
