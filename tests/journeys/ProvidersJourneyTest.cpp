@@ -1,3 +1,4 @@
+#include "app/view/components/BenefitProvidersDetailView.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TestRegistry.h"
 
@@ -236,6 +237,29 @@ private slots:
                  QStringList({"tel:800-555-0121", "https://caremark.example.com/",
                               "https://caremark.example.com/directory"}));
         QCOMPARE(journey.navigationState(), "/states/benefitProvidersDetail");
+    }
+
+    void dialsANumberHowEverItIsWritten()
+    {
+        Journey journey(SampleEmployees::NASHVILLE);
+        journey.tap(TAB);
+        choose(journey, OTHER, "Time Away From Work");
+        QQuickItem* item = journey.find("800-555-0136");
+        while (item && !qobject_cast<app::BenefitProvidersDetailView*>(item))
+            item = item->parentItem();
+        QVERIFY(item);
+
+        const QStringList written{"(800) 555-0142", "800.555.0143", "+1 800 555 0144"};
+        QList<app::BenefitProviderVO> providers;
+        for (const QString& number : written)
+            providers.append({.provider = "Leave Line", .phoneNumber = number});
+        static_cast<app::BenefitProvidersDetailView*>(item)->setBenefitProviders(providers);
+        journey.settle();
+        for (const QString& number : written)
+            journey.tap(number);
+
+        QCOMPARE(journey.openedAddresses(),
+                 QStringList({"tel:800-555-0142", "tel:800-555-0143", "tel:+1-800-555-0144"}));
     }
 
     void showsANoteWholeOnAPhone()

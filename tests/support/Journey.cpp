@@ -144,7 +144,7 @@ std::optional<int> Journey::badge() const
 
 QStringList Journey::openedAddresses() const
 {
-    return QUrl::toStringList(devices.urlOpener->opened);
+    return QUrl::toStringList(devices.urlOpener->opened, QUrl::FullyEncoded);
 }
 
 QStringList Journey::screenMediators() const

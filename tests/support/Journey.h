@@ -56,6 +56,7 @@ public:
     QStringList takePageViews();
     /// The number on the app's icon; none until the app has set one.
     std::optional<int> badge() const;
+    /// Percent-encoded, as the device gets them.
     QStringList openedAddresses() const;
     /// The names of the registered mediators, sorted, without the two that serve the whole app.
     QStringList screenMediators() const;

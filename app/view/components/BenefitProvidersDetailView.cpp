@@ -6,6 +6,9 @@
 #include "platform/device/UrlOpener.h"
 #include "platform/event/EventDispatcher.h"
 
+#include <QRegularExpression>
+#include <QUrl>
+
 #include <array>
 
 namespace app {
@@ -14,24 +17,37 @@ using namespace platform;
 
 namespace {
 
-/// What an event of the list opens: a field of the selected provider, after a prefix.
+/// A number as the content writes it, "(800) 555-0142" or "800-555-0142", as the address that a
+/// dialler takes, "tel:800-555-0142". A blank has no place in such an address, and would reach the
+/// dialler percent-encoded.
+QUrl telephoneAddress(const QString& number)
+{
+    static const QRegularExpression separators(R"([\s().-]+)");
+    QUrl address;
+    address.setScheme("tel");
+    address.setPath(number.split(separators, Qt::SkipEmptyParts).join('-'));
+    return address;
+}
+
+/// What an event of the list opens for the selected provider.
 struct Link {
     const char* event;
-    const char* prefix;
-    QString BenefitProviderVO::*address;
+    QUrl (*address)(const BenefitProviderVO&);
 };
 
 constexpr std::array LINKS{
-    Link{BenefitProvidersDetailList::CALL_PHONE_NUMBER, "tel:", &BenefitProviderVO::phoneNumber},
-    Link{BenefitProvidersDetailList::GOTO_MEMBER_SITE, "", &BenefitProviderVO::memberSite},
-    Link{BenefitProvidersDetailList::GOTO_PROVIDER_DIRECTORY, "",
-         &BenefitProviderVO::providerDirectory},
+    Link{BenefitProvidersDetailList::CALL_PHONE_NUMBER,
+         [](const BenefitProviderVO& provider) { return telephoneAddress(provider.phoneNumber); }},
+    Link{BenefitProvidersDetailList::GOTO_MEMBER_SITE,
+         [](const BenefitProviderVO& provider) { return QUrl(provider.memberSite); }},
+    Link{BenefitProvidersDetailList::GOTO_PROVIDER_DIRECTORY,
+         [](const BenefitProviderVO& provider) { return QUrl(provider.providerDirectory); }},
 };
 
 void open(const Link& link, const std::optional<BenefitProviderVO>& provider)
 {
     if (provider)
-        runtime().urlOpener().open(QUrl(link.prefix + std::invoke(link.address, *provider)));
+        runtime().urlOpener().open(link.address(*provider));
 }
 
 } // namespace
