@@ -1,6 +1,7 @@
 #include "app/shell/AppStyles.h"
 #include "kit/ui/KitStyles.h"
 #include "kit/ui/components/Button.h"
+#include "platform/ui/controls/ToggleButton.h"
 #include "tests/support/TestRegistry.h"
 #include "tests/support/Workbench.h"
 
@@ -81,6 +82,48 @@ private slots:
         bench.button.setStyle("isMobileBackgroundVisible", false);
         bench.button.setStyle("mobileBackgroundColorUp", QColor("#804020"));
         QCOMPARE(bench.fill().name(), "#804020");
+    }
+
+    void inksAGroupToggleByItsSelectionAndState_data()
+    {
+        QTest::addColumn<QByteArray>("styleName");
+        QTest::newRow("with an icon") << QByteArray("groupToggle");
+        QTest::newRow("without") << QByteArray("retirementToggle");
+    }
+
+    void inksAGroupToggleByItsSelectionAndState()
+    {
+        QFETCH(QByteArray, styleName);
+        support::Workbench bench({kit::styleSheet(), app::styleSheet()});
+        auto& toggle = bench.place<platform::ToggleButton>(
+            "ToggleButton { x: 100; y: 200; width: 300; label: 'Health'; styleName: '" + styleName
+            + "' }");
+        const auto ink = [&] {
+            bench.driver.frame();
+            return toggle.skin()->property("ink").value<QColor>().name(QColor::HexRgb);
+        };
+        // By key, since a hovered toggle is blue as well.
+        const auto tap = [&] {
+            toggle.forceActiveFocus();
+            bench.driver.press(Qt::Key_Return);
+        };
+        const QString white = "#ffffff", blue = "#05a8e5", grey = "#dddddd";
+        QCOMPARE(ink(), white);
+
+        tap();
+        QVERIFY(toggle.isSelected());
+        QCOMPARE(ink(), blue);
+        toggle.setEnabled(false);
+        QCOMPARE(ink(), blue);
+        toggle.setSelected(false);
+        QCOMPARE(ink(), grey);
+        toggle.setEnabled(true);
+        QCOMPARE(ink(), white);
+
+        tap();
+        tap();
+        QVERIFY(!toggle.isSelected());
+        QCOMPARE(ink(), white);
     }
 };
 
