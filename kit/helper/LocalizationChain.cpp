@@ -14,13 +14,15 @@ LocalizationChain::LocalizationChain(QObject* control)
 void LocalizationChain::setBundleName(const QString& name)
 {
     m_bundleName = name;
-    apply();
+    if (!isDeferred)
+        apply();
 }
 
 void LocalizationChain::setChain(const QString& chain)
 {
     m_chain = chain;
-    apply();
+    if (!isDeferred)
+        apply();
 }
 
 void LocalizationChain::apply() const

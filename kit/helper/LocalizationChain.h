@@ -13,7 +13,7 @@ public:
     /// A member of `control`.
     explicit LocalizationChain(QObject* control);
 
-    /// Both setters apply the chain, so their order does not matter.
+    /// Both setters apply the chain, unless it is deferred, so their order does not matter.
     const QString& bundleName() const { return m_bundleName; }
     void setBundleName(const QString& name);
     const QString& chain() const { return m_chain; }
@@ -24,6 +24,8 @@ public:
 
     /// A pair without "=" ends the chain with an Error, and is not taken as one without a key.
     bool isStrict = false;
+    /// The setters only store, and the control applies the chain in its commit step.
+    bool isDeferred = false;
 
 private:
     QObject* m_control;

@@ -26,6 +26,7 @@ NumericPadCallOut::NumericPadCallOut(QQuickItem* parent)
 
     setAcceptedMouseButtons(Qt::LeftButton);
     setFiltersChildMouseEvents(true);
+    localization().isDeferred = true;
     connect(this, &ValueControl::formatterChanged, this, &NumericPadCallOut::handOnSettings);
     connect(this, &NumericPadCallOut::padSettingsChanged, this, &NumericPadCallOut::handOnSettings);
     connect(this, &ValueControl::requiredChanged, this, [this] {
@@ -99,6 +100,20 @@ void NumericPadCallOut::doValidation()
     raiseValidateControl();
 }
 
+void NumericPadCallOut::setBundleName(const QString& name)
+{
+    ValueControl::setBundleName(name);
+    m_hasLocalizationChanged = true;
+    invalidateProperties();
+}
+
+void NumericPadCallOut::setBundlePropertiesChain(const QString& chain)
+{
+    ValueControl::setBundlePropertiesChain(chain);
+    m_hasLocalizationChanged = true;
+    invalidateProperties();
+}
+
 void NumericPadCallOut::partAdded(const QString&, QObject* part)
 {
     if (part == m_keypad) {
@@ -132,6 +147,8 @@ void NumericPadCallOut::commitProperties()
     if (m_valueDisplayText.takeChange())
         setPartProperty(m_valueDisplay, "text",
                         valueDisplayText() == NOT_A_NUMBER ? "" : valueDisplayText());
+    if (std::exchange(m_hasLocalizationChanged, false))
+        updateLocalizationItems();
 }
 
 void NumericPadCallOut::keyPressEvent(QKeyEvent* event)

@@ -60,6 +60,10 @@ public:
     Q_INVOKABLE void btnCalloutTrigger_clickHandler();
     void doValidation() override;
 
+    /// Both take effect in the next commit step.
+    void setBundleName(const QString& name) override;
+    void setBundlePropertiesChain(const QString& chain) override;
+
     int precision = 0; ///< The decimal places of a confirmed value.
     bool isCallOutBlankOnOpen = true;
     bool isCalloutModal = true;
@@ -94,6 +98,7 @@ private:
     double m_maximum = qQNaN();
     QString m_title;
     QString m_nullDisplayText = " ";
+    bool m_hasLocalizationChanged = false;
 
     QPointer<QQuickItem> m_valueDisplay;
     QPointer<platform::ButtonBase> m_btnCalloutTrigger;

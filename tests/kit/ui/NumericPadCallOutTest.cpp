@@ -2,6 +2,7 @@
 
 #include "kit/formatter/FormatterUtil.h"
 #include "kit/ui/KitStyles.h"
+#include "platform/device/Runtime.h"
 #include "platform/event/EventDispatcher.h"
 #include "tests/support/TestRegistry.h"
 #include "tests/support/Workbench.h"
@@ -135,6 +136,24 @@ private slots:
         bench.field.setValueDisplayText("NaN");
         bench.driver.frame();
         QCOMPARE(bench.shown(), "");
+    }
+
+    void takesItsTextsFromABundleInItsNextCommit()
+    {
+        PadBench bench;
+        platform::runtime().resources().addResourceBundle(
+            {"en_US", "pad", {{"savings", "Your savings"}}});
+        bench.field.accessibleName = "Savings field";
+        bench.field.setBundlePropertiesChain("title=savings;accessibleName=missing");
+        bench.field.setBundleName("pad");
+        QCOMPARE(bench.field.title(), "Savings");
+
+        bench.driver.frame();
+        QCOMPARE(bench.field.title(), "Your savings");
+        QCOMPARE(bench.field.accessibleName, "");
+        const auto* keypad =
+            qobject_cast<NumericPadCallOutContent*>(bench.field.skinPart("callOutContent"));
+        QCOMPARE(keypad->title(), "Your savings");
     }
 
     void worksByKeyboardAndByFinger()
