@@ -1,5 +1,6 @@
 #include "kit/enum/Enums.h"
 
+#include "kit/enum/Person.h"
 #include "tests/support/TestRegistry.h"
 
 using namespace kit;
@@ -57,6 +58,9 @@ private slots:
         QCOMPARE(Confirmation::getLabel(false, false), "no");
         QCOMPARE(InvestmentOption::getLabel(-1), "");
         QCOMPARE(Gender::getLabel("F"), "Male");
+        QCOMPARE(Person::getLabel(1, false), "partner");
+        QCOMPARE(Person::getLabel(5), "");
+        QCOMPARE(described(Person::getProvider()), "You=0 Partner=1");
     }
 
     void readsNamesInAnyLetterCase()

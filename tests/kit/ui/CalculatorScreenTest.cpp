@@ -7,6 +7,7 @@
 #include "kit/vo/cp/ControlVOs.h"
 #include "platform/text/Json.h"
 #include "tests/kit/ui/SliderBench.h"
+#include "tests/support/ErrorOf.h"
 #include "tests/support/TestRegistry.h"
 
 #include <QFile>
@@ -306,6 +307,36 @@ private slots:
         screen.gender().setDataProvider({item("Male", "m")});
         screen.driver.frame();
         QCOMPARE(screen.view.skinPart("rbGenderMale")->property("label"), "");
+    }
+
+    void radioGroupNamesItsButtonsAfterTheVariableAndThePerson_data()
+    {
+        QTest::addColumn<QString>("variableName");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("buttonId");
+        QTest::newRow("user") << "people.0.income" << 0 << "rbIncomeYouHigh pay";
+        QTest::newRow("partner") << "people.1.income" << 1 << "rbIncomePartnerHigh pay";
+        QTest::newRow("nobody") << "people.1.income" << -1 << "rbIncomeHigh pay";
+        QTest::newRow("no such person") << "income" << 2 << "rbIncomeHigh pay";
+        QTest::newRow("index last") << "people.1" << 1 << "rbPeoplePartnerHigh pay";
+        QTest::newRow("segment after a point") << "rates.15" << -1 << "rbRates5High pay";
+    }
+
+    void radioGroupNamesItsButtonsAfterTheVariableAndThePerson()
+    {
+        QFETCH(QString, variableName);
+        QFETCH(int, index);
+        QFETCH(QString, buttonId);
+        Calculator screen;
+        RadioButtonGroup& group = screen.gender();
+        group.parentComponent = nullptr;
+        group.setDataProvider({item("High pay", 1)});
+        group.parentComponent = &screen.view;
+        group.setVariableName(variableName);
+        group.setIndex(index);
+
+        const QString error = support::errorOf([&] { group.setRadioButtons(); });
+        QVERIFY2(error.contains("ID( " + buttonId + " )"), qPrintable(error));
     }
 
     void takesItsTextsFromItsSectionOfALocaleDefinition()
