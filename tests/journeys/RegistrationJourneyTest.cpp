@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+using namespace std::chrono_literals;
 using support::Journey;
 using tools::SampleEmployees;
 using Service = tools::StandIn::Service;
@@ -163,6 +164,19 @@ private slots:
         journey.press(Qt::Key_Space);
         journey.seeNo(SUCCESS);
         journey.tabTo("Welcome!");
+    }
+
+    void staysPutWithoutASoftKeyboard()
+    {
+        Journey journey;
+        journey.quit();
+        journey.launch(Journey::LANDSCAPE);
+        for (const char* field : {"Month", "ZIP code"}) {
+            journey.tap(field);
+            journey.wait(1s);
+            for (const char* shown : {"Welcome to Ostrel Velder", "3-4 ID", field, "Submit"})
+                QVERIFY2(journey.isInSight(shown), shown);
+        }
     }
 
     void takesPastedAndSoftKeyboardText()

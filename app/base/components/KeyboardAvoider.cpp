@@ -14,9 +14,11 @@ constexpr std::chrono::milliseconds SETTLE_DELAY{500};
 
 KeyboardAvoider::KeyboardAvoider(QObject* parent)
     : QObject(parent)
+    , m_isKeyboardShown(QGuiApplication::inputMethod()->isVisible())
 {
-    connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
-            &KeyboardAvoider::followKeyboard);
+    QInputMethod* keyboard = QGuiApplication::inputMethod();
+    connect(keyboard, &QInputMethod::visibleChanged, this,
+            [this, keyboard] { setKeyboardShown(keyboard->isVisible()); });
 }
 
 void KeyboardAvoider::setFocused(Field field, bool focused)
@@ -31,11 +33,11 @@ void KeyboardAvoider::setFocused(Field field, bool focused)
     }
 }
 
-void KeyboardAvoider::followKeyboard()
+void KeyboardAvoider::setKeyboardShown(bool shown)
 {
-    if (!m_focused)
+    if (std::exchange(m_isKeyboardShown, shown) == shown || !m_focused)
         return;
-    if (QGuiApplication::inputMethod()->isVisible())
+    if (shown)
         softKeyboardActivateHandler(*m_focused);
     else
         softKeyboardDeactivateHandler(*m_focused);
@@ -43,6 +45,9 @@ void KeyboardAvoider::followKeyboard()
 
 void KeyboardAvoider::softKeyboardActivateHandler(Field field)
 {
+    // The focus alone, as by a hardware keyboard, covers nothing. A settle that is due still runs.
+    if (!m_isKeyboardShown)
+        return;
     m_normalizeStateTimer.stop();
     m_activated = field;
     if (!isGrpRegistrationNeedMoving(field))

@@ -29,6 +29,9 @@ public:
     explicit KeyboardAvoider(QObject* parent = nullptr);
 
     bool isIdShown() const { return m_isIdShown; }
+    /// Whether a soft keyboard shows, as the input method reports. Without one, nothing is covered
+    /// and the form stays put.
+    void setKeyboardShown(bool shown);
 
     /// A field has received or lost the focus.
     Q_INVOKABLE void setFocused(app::KeyboardAvoider::Field field, bool focused);
@@ -50,7 +53,6 @@ private:
         qreal zipCode;
     };
 
-    void followKeyboard();
     void softKeyboardActivateHandler(Field field);
     void softKeyboardDeactivateHandler(Field field);
     bool isGrpRegistrationNeedMoving(Field field);
@@ -65,6 +67,7 @@ private:
     bool m_isDateScrolledUp = false;
     bool m_isZipCodeScrolledUp = false;
     bool m_isIdShown = true;
+    bool m_isKeyboardShown = false;
     /// Measured once, at the first slide.
     std::optional<Offsets> m_offsets;
     platform::Timer m_normalizeStateTimer;

@@ -9,14 +9,16 @@ using enum KeyboardAvoider::Field;
 
 namespace {
 
-/// A form whose date offset is -100 and whose ZIP offset is -250.
+/// A form whose date offset is -100 and whose ZIP offset is -250, on a device whose soft keyboard
+/// stays up while the focus goes from field to field.
 struct Form {
-    explicit Form(qreal stageHeight)
+    explicit Form(qreal stageHeight, bool isKeyboardShown = true)
     {
         avoider.idY = 100;
         avoider.dateY = 220;
         avoider.zipCodeY = 350;
         avoider.stageHeight = stageHeight;
+        avoider.setKeyboardShown(isKeyboardShown);
         QObject::connect(&avoider, &KeyboardAvoider::slideRequested, [this](qreal from, qreal to) {
             moves.append(QString("%1>%2").arg(from).arg(to));
         });
@@ -79,6 +81,25 @@ private slots:
         QVERIFY(form.avoider.isIdShown());
         form.visit(Month);
         QCOMPARE(form.moves, QStringList({"0>-250", "settle", "0>-100"}));
+    }
+
+    void movesOnlyWhileASoftKeyboardShows()
+    {
+        Form form(600, false);
+        form.avoider.setFocused(ZipCode, true);
+        form.devices.clock->advance(1s);
+        QCOMPARE(form.moves, QStringList());
+        QVERIFY(form.avoider.isIdShown());
+
+        form.avoider.setKeyboardShown(true);
+        QVERIFY(!form.avoider.isIdShown());
+        // The keyboard goes, and the focus with it to a field that a hardware keyboard fills in.
+        form.avoider.setKeyboardShown(false);
+        form.avoider.setFocused(ZipCode, false);
+        form.avoider.setFocused(Month, true);
+        form.devices.clock->advance(500ms);
+        QCOMPARE(form.moves, QStringList({"0>-250", "settle"}));
+        QVERIFY(form.avoider.isIdShown());
     }
 };
 
