@@ -273,6 +273,32 @@ private slots:
         QCOMPARE(rows(journey), QStringList({WELCOME, ENROLLMENT, PRESCRIPTIONS}));
     }
 
+    void aDeletionByKeyboardHandsTheFocusToANeighbour()
+    {
+        Journey journey(SampleEmployees::NASHVILLE);
+        const QStringList titles = rows(journey);
+        const auto deleteFocused = [&] {
+            QCOMPARE(journey.focused(), "Delete");
+            journey.press(Qt::Key_Space);
+            journey.tabTo("Yes");
+            journey.press(Qt::Key_Space);
+        };
+
+        journey.tap("Edit");
+        journey.tabTo("Delete");
+        deleteFocused();
+        deleteFocused();
+        QCOMPARE(rows(journey), titles.mid(2));
+
+        // From the last row's icon, past the next row's title, to the one before it.
+        journey.press(Qt::Key_Tab);
+        journey.press(Qt::Key_Tab);
+        deleteFocused();
+        QCOMPARE(rows(journey), titles.mid(2, 1));
+        deleteFocused();
+        QCOMPARE(rows(journey), QStringList());
+    }
+
     void aLongInboxMakesOnlyTheRowsInSightAndKeepsItsPlace()
     {
         Journey journey(SampleEmployees::NASHVILLE);

@@ -10,7 +10,20 @@ using namespace platform;
 namespace app {
 
 namespace {
+
 constexpr std::chrono::milliseconds OPEN_DELAY{100};
+
+/// The row's controls that Tab stops at, in their order.
+QList<QQuickItem*> tabStopsOf(QQuickItem& row)
+{
+    QList<QQuickItem*> stops;
+    for (QQuickItem* item = row.nextItemInFocusChain();
+         item && row.isAncestorOf(item) && !stops.contains(item);
+         item = item->nextItemInFocusChain())
+        stops.append(item);
+    return stops;
+}
+
 } // namespace
 
 MessageList::MessageList(QQuickItem* parent)
@@ -50,6 +63,39 @@ QString MessageList::dateTextOf(QObject* message) const
 {
     const auto* record = qobject_cast<MessageVO*>(message);
     return record ? MessageTime::toDayText(record->date()) : QString();
+}
+
+std::optional<MessageList::RowFocus> MessageList::rowFocusOf(QQuickItem* control) const
+{
+    const QQuickItem* rows =
+        m_dataGroup ? m_dataGroup->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!rows || !control || !rows->isAncestorOf(control))
+        return std::nullopt;
+
+    QQuickItem* row = control;
+    while (row->parentItem() != rows)
+        row = row->parentItem();
+    const QVariant index = row->property("index");
+    if (!index.isValid())
+        return std::nullopt;
+    return RowFocus{index.toInt(), std::max<qsizetype>(0, tabStopsOf(*row).indexOf(control))};
+}
+
+void MessageList::focusRow(const RowFocus& focus)
+{
+    QQuickItem* row = rowItem(focus.row);
+    const QList<QQuickItem*> stops = row ? tabStopsOf(*row) : QList<QQuickItem*>();
+    if (!stops.isEmpty())
+        stops.value(focus.stop, stops.last())->setFocus(true, Qt::TabFocusReason);
+}
+
+QQuickItem* MessageList::rowItem(int row) const
+{
+    QQuickItem* item = nullptr;
+    if (m_dataGroup)
+        QMetaObject::invokeMethod(m_dataGroup, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item),
+                                  Q_ARG(int, row));
+    return item;
 }
 
 void MessageList::partAdded(const QString&, QObject* part)

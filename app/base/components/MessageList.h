@@ -37,6 +37,17 @@ public:
     /// Takes the message, since a date that passes through QML moves to the device's zone.
     Q_INVOKABLE QString dateTextOf(QObject* message) const;
 
+    /// A place in the tab order: a row's index, and which of the row's controls.
+    struct RowFocus {
+        int row;
+        qsizetype stop;
+    };
+    /// Where the control lies, if in a row.
+    std::optional<RowFocus> rowFocusOf(QQuickItem* control) const;
+    /// Gives the focus to that control of the row, or to the row's last, as Tab would. Nothing
+    /// happens while the row is not made.
+    void focusRow(const RowFocus& focus);
+
 signals:
     /// Up or down. The skin reports it.
     void swiped();
@@ -49,6 +60,8 @@ protected:
     void partAdded(const QString& name, QObject* part) override;
 
 private:
+    QQuickItem* rowItem(int row) const;
+
     bool m_isListEditable = false;
     bool m_isDragged = false;
     QString m_selectedMessageID;

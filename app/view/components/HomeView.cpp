@@ -198,12 +198,32 @@ void HomeView::showMessages()
     const qreal position = scrolls ? positionAfterReload() : 0;
 
     // The same messages keep their rows, and so the focus and the slide of the delete icons.
-    if (messages != m_shownMessages.items())
+    const auto focus = m_lstMessages->rowFocusOf(focusedControl());
+    MessageVO* focusedMessage = focus ? m_shownMessages.items().value(focus->row) : nullptr;
+    const bool isRenewed = messages != m_shownMessages.items();
+    if (isRenewed)
         m_shownMessages.setItems(messages);
     m_lstMessages->setDataProvider(QVariant::fromValue<QObject*>(&m_shownMessages));
     m_lstMessages->scrollTo(position);
     if (m_messageContainerScroller)
         m_messageContainerScroller->setScrollingEnabled(scrolls);
+
+    // New rows would leave the keyboard's focus nowhere. A deleted message's row hands it to the
+    // one that takes its place, or to the one before it when it was the last.
+    if (isRenewed && focus && !messages.isEmpty()) {
+        const qsizetype kept = messages.indexOf(focusedMessage);
+        const qsizetype row =
+            kept >= 0 ? kept : std::min(qsizetype(focus->row), messages.size() - 1);
+        m_lstMessages->focusRow({int(row), focus->stop});
+    }
+}
+
+QQuickItem* HomeView::focusedControl() const
+{
+    QQuickItem* item = scopedFocusItem();
+    while (item && item->isFocusScope() && item->scopedFocusItem())
+        item = item->scopedFocusItem();
+    return item;
 }
 
 qreal HomeView::positionAfterReload() const

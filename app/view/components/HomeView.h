@@ -92,6 +92,8 @@ private:
     void listenToList();
     void showMessages();
     qreal positionAfterReload() const;
+    /// Also while a pop-up has the keyboard's focus, which comes back to this control.
+    QQuickItem* focusedControl() const;
     void setEditing(bool editing);
     void raiseTest(const QString& name);
 
