@@ -120,6 +120,29 @@ private slots:
         }
     }
 
+    void treeListsLinksInStoredOrderAndNoneAsNone()
+    {
+        const support::TestDevices devices;
+        const DecisionTreeProxy tree{DecisionTreeVO()};
+        const auto ids = [&tree](int screenId) {
+            QList<int> ids;
+            const auto links = tree.getLinks(screenId);
+            for (const auto& link : links.value())
+                ids.append(link.id);
+            return ids;
+        };
+        // Link 46 stands after link 45 in the table, and still ends the root's rows.
+        QCOMPARE(ids(1), QList<int>({3, 4, 5, 6, 46}));
+        QCOMPARE(ids(-1), QList<int>({8}));
+        QVERIFY(!tree.getLinks(15));
+        QVERIFY(!tree.getLinks(99));
+
+        QVERIFY(!tree.getScreen(-1));
+        QCOMPARE(tree.getScreen(37)->header(), "When Planning for Retirement");
+        QCOMPARE(tree.getScreen(37), tree.getScreen(37));
+        QCOMPARE(tree.getLinks(36).value().at(1).destinationScreenId, 37);
+    }
+
     void linksInTheTreesTextsHaveKnownTargets()
     {
         const support::TestDevices devices;
