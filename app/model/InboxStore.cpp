@@ -9,6 +9,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <tuple>
+
 namespace app {
 
 namespace {
@@ -18,10 +20,17 @@ Q_LOGGING_CATEGORY(lcInbox, "ostrel.inbox")
 constexpr auto MESSAGES_FILE = "assets/messages.xml";
 constexpr auto LAST_GET_TIME_FILE = "assets/lastGetTime.txt";
 constexpr int INDENTATION = 2;
+/// Asking from here brings again all that the service still holds.
+const QDateTime EARLIEST_FETCH = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
 
 platform::Storage& storage()
 {
     return platform::runtime().storage();
+}
+
+bool storeTime(const QDateTime& time)
+{
+    return storage().write(LAST_GET_TIME_FILE, MessageTime::toText(time).toUtf8());
 }
 
 /// None when the document is not well-formed.
@@ -63,6 +72,7 @@ QList<MessageVO*> InboxStore::readMessages(QObject* parent)
     const auto document = storage().read(MESSAGES_FILE);
     const auto messages = document ? parseMessages(*document, parent) : std::nullopt;
     m_isFileUnusable = !messages;
+    m_isInboxLost = !messages || document->trimmed().isEmpty();
 
     // A file that merely cannot be opened stays for as long as possible: the next start may read
     // it.
@@ -93,6 +103,8 @@ bool InboxStore::hasLastGetTimeFile() const
 
 std::optional<QDateTime> InboxStore::readLastGetTime() const
 {
+    if (m_isInboxLost)
+        return EARLIEST_FETCH;
     const auto text = storage().read(LAST_GET_TIME_FILE);
     const QDateTime time = text ? MessageTime::fromText(QString::fromUtf8(*text)) : QDateTime();
     return time.isValid() ? std::optional(time) : std::nullopt;
@@ -100,7 +112,10 @@ std::optional<QDateTime> InboxStore::readLastGetTime() const
 
 bool InboxStore::writeLastGetTime(const QDateTime& time)
 {
-    return storage().write(LAST_GET_TIME_FILE, MessageTime::toText(time).toUtf8());
+    if (!storeTime(time))
+        return false;
+    m_isInboxLost = false;
+    return true;
 }
 
 void InboxStore::removeFiles()
@@ -112,9 +127,13 @@ void InboxStore::removeFiles()
 /// True when nothing that must be kept is in the way of a new messages file.
 bool InboxStore::moveUnusableFileAside()
 {
-    if (m_isFileUnusable && hasMessagesFile() && !storage().moveAside(MESSAGES_FILE)) {
-        qCWarning(lcInbox) << "Cannot move the damaged" << MESSAGES_FILE << "aside";
-        return false;
+    if (m_isFileUnusable && hasMessagesFile()) {
+        if (!storage().moveAside(MESSAGES_FILE)) {
+            qCWarning(lcInbox) << "Cannot move the damaged" << MESSAGES_FILE << "aside";
+            return false;
+        }
+        // Should the next fetch fail, the one at the next start asks for all.
+        std::ignore = storeTime(EARLIEST_FETCH);
     }
     m_isFileUnusable = false;
     return true;

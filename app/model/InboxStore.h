@@ -17,7 +17,8 @@ public:
     bool hasMessagesFile() const;
 
     /// The stored messages, as children of `parent`. A file that is of no use gives none, and is
-    /// moved aside before anything is written in its place.
+    /// moved aside before anything is written in its place. Until a fetch time is written after
+    /// such a file, or an emptied one, the fetch time is the earliest, so that all comes again.
     QList<MessageVO*> readMessages(QObject* parent);
     [[nodiscard]] bool writeMessages(const QList<MessageVO*>& messages);
 
@@ -32,6 +33,7 @@ private:
     bool moveUnusableFileAside();
 
     bool m_isFileUnusable = false;
+    bool m_isInboxLost = false;
 };
 
 } // namespace app

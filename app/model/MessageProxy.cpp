@@ -20,6 +20,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace app {
 
@@ -276,6 +277,9 @@ void MessageProxy::saveMessages()
     storeLastGetTime();
     if (m_areMessagesStored && m_isLastGetTimeStored)
         sendNotification(ApplicationNotifs::SAVED_MESSAGES);
+    // Once a run: what a fetch brought comes again at the next start, but a deletion is lost.
+    if (!m_areMessagesStored && !std::exchange(m_hasWarnedOfStorage, true))
+        warn(SAVE_FAIL_MESSAGE);
 }
 
 void MessageProxy::storeMessages()

@@ -29,6 +29,9 @@ public:
     static constexpr auto NAME = "MessageProxy";
     static constexpr auto FETCH_FAIL_MESSAGE =
         "Failed to retrieve latest messages. Please try again later.";
+    static constexpr auto SAVE_FAIL_MESSAGE =
+        "The device's storage cannot be written, so the latest changes to your inbox may not be "
+        "kept.";
 
     MessageProxy();
 
@@ -94,6 +97,7 @@ private:
     InboxStore m_store;
     bool m_areMessagesStored = true;
     bool m_isLastGetTimeStored = true;
+    bool m_hasWarnedOfStorage = false;
 
     bool m_isEnvironmentDev = false;
     bool m_isLocalNewMessages = false;

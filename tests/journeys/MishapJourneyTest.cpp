@@ -1,3 +1,4 @@
+#include "app/model/MessageProxy.h"
 #include "app/model/RegistrationProxy.h"
 #include "platform/net/NetworkHttpClient.h"
 #include "tests/app/model/ModelFixture.h"
@@ -190,18 +191,24 @@ private slots:
     void whatCouldNotBeStoredIsFetchedAgain_data()
     {
         QTest::addColumn<QStringList>("unwritable");
-        QTest::newRow("read-only") << storedFiles();
-        QTest::newRow("room for small files only") << QStringList{ModelFixture::INBOX_FILE};
-        QTest::newRow("full after the inbox") << QStringList{ModelFixture::TIME_FILE};
+        QTest::addColumn<bool>("warns");
+        QTest::newRow("read-only") << storedFiles() << true;
+        QTest::newRow("room for small files only") << QStringList{ModelFixture::INBOX_FILE} << true;
+        QTest::newRow("full after the inbox") << QStringList{ModelFixture::TIME_FILE} << false;
     }
 
     void whatCouldNotBeStoredIsFetchedAgain()
     {
         QFETCH(QStringList, unwritable);
+        QFETCH(bool, warns);
         Journey journey(SampleEmployees::NASHVILLE);
         leaveNews(journey);
         journey.devices.storage->unwritable = unwritable;
         journey.restart();
+        if (warns) {
+            journey.seeText(app::MessageProxy::SAVE_FAIL_MESSAGE);
+            journey.tap("Ok");
+        }
         journey.tap(NEWS);
         journey.see("The north lot is closed.");
 
@@ -242,6 +249,7 @@ private slots:
             journey.tap("Continue");
         }
         QCOMPARE(journey.names().count(NEWS), 1);
+        QCOMPARE(journey.names().count(FLU_SHOTS), 1);
         if (path != ModelFixture::INBOX_FILE)
             QCOMPARE(journey.badge(), 5);
         else if (!remains.isEmpty())
