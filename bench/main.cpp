@@ -133,47 +133,62 @@ void printRatio(const QString& measure, double value, double base, const QString
              QString("at most %1").arg(limit, 0, 'g', 3), value / base <= limit);
 }
 
-void measure()
+/// Measures the named parts of the table, or all of it. The floor is measured every time.
+void measure(const QStringList& parts)
 {
+    const auto isChosen = [&parts](const QString& part) {
+        return parts.isEmpty() || parts.contains(part);
+    };
     const Rig rig;
     std::cout << "| Measure | Measured | Target | Met |\n|---|---|---|---|\n";
 
     Samples floor;
     Samples start;
     for (int run = 0; run < STARTS; ++run) {
-        start.add(rig.runApp("start", 50));
+        if (isChosen("start"))
+            start.add(rig.runApp("start", 50));
         floor.add(rig.runFloor());
     }
-    printRatio("Start to an inbox of 50, to the floor's first frame", start.median("start"),
-               floor.median("start"), "ms", 2);
-
-    Samples use;
-    for (int run = 0; run < RUNS; ++run)
-        use.add(rig.runApp("memory", 50));
-    printRatio("Peak memory after every screen, to the floor's", use.median("memory"),
-               floor.median("memory"), "MiB", 2);
-    printRatio("Peak memory after 1,000 more screen changes, to that", use.median("laterMemory"),
-               use.median("memory"), "MiB", 1.05);
-
-    use.add(rig.runApp("frames", 1000));
-    printRatio("Tab tap to the slide's first frame, to the floor's start", use.median("tab"),
-               floor.median("start"), "ms", 1.0 / 3);
-    const double slowFrame = quantile(use.all("frame"), 0.99);
-    printRow("Frames in slides and scrolling, 99th percentile",
-             QString("%1 ms (of %2 frames)").arg(slowFrame, 0, 'f', 1).arg(use.all("frame").size()),
-             "at most 16.7 ms", slowFrame <= FRAME_AT_60_HZ);
-    printRow("Frames at rest", QString::number(use.median("framesAtRest")), "none",
-             use.median("framesAtRest") == 0);
-
-    Samples thousand;
-    Samples tenThousand;
-    for (int run = 0; run < RUNS; ++run) {
-        thousand.add(rig.runApp("inbox", 1000));
-        tenThousand.add(rig.runApp("inbox", 10'000));
+    if (isChosen("start")) {
+        printRatio("Start to an inbox of 50, to the floor's first frame", start.median("start"),
+                   floor.median("start"), "ms", 2);
     }
-    for (const QString step : {"Start", "Merge", "Open"}) {
-        printRatio(step + " with 10,000 messages, to 1,000", tenThousand.median(step.toLower()),
-                   thousand.median(step.toLower()), "ms", 12);
+
+    if (isChosen("memory")) {
+        Samples use;
+        for (int run = 0; run < RUNS; ++run)
+            use.add(rig.runApp("memory", 50));
+        printRatio("Peak memory after every screen, to the floor's", use.median("memory"),
+                   floor.median("memory"), "MiB", 2);
+        printRatio("Peak memory after 1,000 more screen changes, to that",
+                   use.median("laterMemory"), use.median("memory"), "MiB", 1.05);
+    }
+
+    if (isChosen("frames")) {
+        Samples use;
+        use.add(rig.runApp("frames", 1000));
+        printRatio("Tab tap to the slide's first frame, to the floor's start", use.median("tab"),
+                   floor.median("start"), "ms", 1.0 / 3);
+        const double slowFrame = quantile(use.all("frame"), 0.99);
+        printRow(
+            "Frames in slides and scrolling, 99th percentile",
+            QString("%1 ms (of %2 frames)").arg(slowFrame, 0, 'f', 1).arg(use.all("frame").size()),
+            "at most 16.7 ms", slowFrame <= FRAME_AT_60_HZ);
+        printRow("Frames at rest", QString::number(use.median("framesAtRest")), "none",
+                 use.median("framesAtRest") == 0);
+    }
+
+    if (isChosen("inbox")) {
+        Samples thousand;
+        Samples tenThousand;
+        for (int run = 0; run < RUNS; ++run) {
+            thousand.add(rig.runApp("inbox", 1000));
+            tenThousand.add(rig.runApp("inbox", 10'000));
+        }
+        for (const QString step : {"Start", "Merge", "Open"}) {
+            printRatio(step + " with 10,000 messages, to 1,000", tenThousand.median(step.toLower()),
+                       thousand.median(step.toLower()), "ms", 12);
+        }
     }
 }
 
@@ -183,7 +198,7 @@ int main(int argc, char* argv[])
 {
     const QCoreApplication process(argc, argv);
     try {
-        measure();
+        measure(QCoreApplication::arguments().mid(1));
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

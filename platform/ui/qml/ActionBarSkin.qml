@@ -16,10 +16,9 @@ Item {
         anchors.fill: parent
         color: skin.hostComponent.styles.chromeColor
 
-        // Drawn by the icon provider, which stretches it, so that no image reader is loaded.
         Image {
             anchors.fill: parent
-            source: String(skin.border) ? `image://icon/own/${skin.border}` : ""
+            source: skin.border
             sourceSize { width: skin.width; height: skin.height }
         }
     }
