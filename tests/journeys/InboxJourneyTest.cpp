@@ -279,6 +279,7 @@ private slots:
         const QStringList titles = rows(journey);
         const auto deleteFocused = [&] {
             QCOMPARE(journey.focused(), "Delete");
+            QVERIFY(journey.showsFocus());
             journey.press(Qt::Key_Space);
             journey.tabTo("Yes");
             journey.press(Qt::Key_Space);

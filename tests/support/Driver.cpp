@@ -198,6 +198,12 @@ QString Driver::focused() const
     return nameOf(QAccessible::queryAccessibleInterface(m_window->activeFocusItem()));
 }
 
+bool Driver::showsFocus() const
+{
+    const QQuickItem* item = m_window->activeFocusItem();
+    return item && item->property("visualFocus").toBool();
+}
+
 void Driver::tap(const QString& name, Where where)
 {
     if (!waitUntil([&] { return sees(name); }, where))

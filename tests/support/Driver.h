@@ -56,6 +56,8 @@ public:
     QAccessible::State state(const QString& name) const;
     /// The name of the control that has the keyboard's focus.
     QString focused() const;
+    /// Whether that control shows its focus ring.
+    bool showsFocus() const;
     /// While anything moves, seen or not, the window keeps drawing frames.
     bool isAnimating() const { return m_animations.isRunning(); }
 

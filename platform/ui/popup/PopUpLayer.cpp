@@ -17,7 +17,7 @@ void PopUpLayer::addPopUp(QQuickItem& popUp, bool modal)
     popUp.setParentItem(this);
     connect(&popUp, &QObject::destroyed, this, &PopUpLayer::forget);
     if (modal) {
-        popUp.forceActiveFocus(Qt::PopupFocusReason);
+        popUp.forceActiveFocus(focusReason());
         emit topModalChanged();
     }
 }
@@ -41,6 +41,12 @@ QQuickItem* PopUpLayer::topModal() const
 
 bool PopUpLayer::filterInput(QInputEvent& event)
 {
+    if (event.type() == QEvent::KeyPress)
+        m_isKeyboardInUse = true;
+    else if (event.isPointerEvent() && event.type() != QEvent::MouseMove
+             && event.type() != QEvent::HoverMove)
+        m_isKeyboardInUse = false;
+
     switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
@@ -66,7 +72,7 @@ void PopUpLayer::forget(const QObject* popUp)
     const bool isFocusHeld =
         std::ranges::any_of(m_entries, [](const Entry& each) { return each.popUp->hasFocus(); });
     if (QQuickItem* next = topModal() ? topModal() : m_content.data(); next && !isFocusHeld)
-        next->setFocus(true, Qt::PopupFocusReason);
+        next->setFocus(true, focusReason());
     emit topModalChanged();
 }
 
@@ -99,7 +105,7 @@ bool PopUpLayer::filterPress(const QPointF& scenePosition)
 bool PopUpLayer::filterKey(const QKeyEvent& event, QQuickItem& modal)
 {
     if (!modal.hasActiveFocus())
-        modal.forceActiveFocus(Qt::PopupFocusReason);
+        modal.forceActiveFocus(focusReason());
     if (event.key() != Qt::Key_Tab && event.key() != Qt::Key_Backtab)
         return false;
 
@@ -116,6 +122,12 @@ bool PopUpLayer::filterKey(const QKeyEvent& event, QQuickItem& modal)
         }
     }
     return true;
+}
+
+/// One that shows the focus ring while the keyboard is in use, as after a Tab.
+Qt::FocusReason PopUpLayer::focusReason() const
+{
+    return m_isKeyboardInUse ? Qt::TabFocusReason : Qt::PopupFocusReason;
 }
 
 } // namespace platform

@@ -46,9 +46,11 @@ private:
     void forget(const QObject* popUp);
     bool filterPress(const QPointF& scenePosition);
     bool filterKey(const QKeyEvent& event, QQuickItem& modal);
+    Qt::FocusReason focusReason() const;
 
     std::vector<Entry> m_entries;
     QPointer<QQuickItem> m_content;
+    bool m_isKeyboardInUse = false;
 };
 
 } // namespace platform
