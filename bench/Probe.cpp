@@ -21,7 +21,7 @@ QQuickItem* findBelow(QQuickItem& item, const QString& text)
 {
     if (!item.isVisible() || item.opacity() == 0)
         return nullptr;
-    if (item.inherits("QQuickAbstractButton") && item.property("text") == text)
+    if (item.inherits("platform::PressableBase") && item.property("text") == text)
         return &item;
     for (QQuickItem* child : item.childItems()) {
         if (QQuickItem* found = findBelow(*child, text))

@@ -1,5 +1,6 @@
 #include "platform/ui/AccessibleScope.h"
 
+#include "platform/ui/controls/PressableBase.h"
 #include "platform/ui/navigation/View.h"
 
 #include <QAccessibleObject>
@@ -164,8 +165,7 @@ void AccessibleScope::installInterface()
     QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
         if (qobject_cast<AccessibleScope*>(object))
             return new ScopeInterface(object);
-        if (object && object->inherits("QQuickAbstractButton")
-            && object->property("role").isValid())
+        if (qobject_cast<PressableBase*>(object) && object->property("role").isValid())
             return new PressableInterface(object);
         return nullptr;
     });

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Ostrel.Platform
 
 /// A vertical list that makes only the rows in sight. Tab moves through its rows' controls.
@@ -13,5 +12,8 @@ ListView {
     keyNavigationEnabled: false
     boundsBehavior: Flickable.StopAtBounds
     Keys.onPressed: event => scrollKeys.handle(event)
-    T.ScrollBar.vertical: ScrollIndicator {}
+
+    ScrollIndicator {
+        flickable: list
+    }
 }

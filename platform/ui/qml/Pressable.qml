@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
+import Ostrel.Platform
 
 /// The base of all that can be tapped. Space, Enter and a screen reader's action click it too, and
 /// `text` is its accessible name. `visualFocus` tells when to show a FocusRing.
-T.AbstractButton {
+PressableBase {
     id: control
 
     /// What a screen reader calls it.

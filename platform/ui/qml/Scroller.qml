@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Ostrel.Platform
 
 /// Scrolls vertically, by finger, mouse and keyboard. It is a tab stop while there is more to see.
@@ -14,10 +13,13 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     activeFocusOnTab: activeFocus || contentHeight > height + 1
     Keys.onPressed: event => scrollKeys.handle(event)
-    T.ScrollBar.vertical: ScrollIndicator {}
 
     FocusRing {
         parent: scroller
         visible: scroller.scrollKeys.focused === scroller
+    }
+
+    ScrollIndicator {
+        flickable: scroller
     }
 }
