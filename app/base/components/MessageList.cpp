@@ -85,8 +85,14 @@ void MessageList::focusRow(const RowFocus& focus)
 {
     QQuickItem* row = rowItem(focus.row);
     const QList<QQuickItem*> stops = row ? tabStopsOf(*row) : QList<QQuickItem*>();
-    if (!stops.isEmpty())
-        stops.value(focus.stop, stops.last())->setFocus(true, Qt::TabFocusReason);
+    if (stops.isEmpty())
+        return;
+    // In every focus scope up to the row, such as a loader's.
+    QQuickItem* stop = stops.value(focus.stop, stops.last());
+    for (QQuickItem* item = stop; item && item != row; item = item->parentItem()) {
+        if (item == stop || item->isFocusScope())
+            item->setFocus(true, Qt::TabFocusReason);
+    }
 }
 
 QQuickItem* MessageList::rowItem(int row) const

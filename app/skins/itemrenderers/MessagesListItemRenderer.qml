@@ -30,8 +30,8 @@ Item {
 
         PropertyChanges {
             bimgArrow.opacity: 0
-            bimgDelete.opacity: 1
-            bimgDelete.anchors.rightMargin: Theme.gap
+            deleter.opacity: 1
+            deleter.anchors.rightMargin: Theme.gap
         }
     }
 
@@ -118,33 +118,19 @@ Item {
         }
     }
 
-    Pressable {
-        id: bimgDelete
-
-        readonly property bool isMarked: down || !row.modelData.isActive
+    // Made only while the row can be deleted, or fades out of that.
+    Loader {
+        id: deleter
 
         anchors { right: opener.right; rightMargin: -Theme.gap; verticalCenter: parent.verticalCenter }
-        width: Theme.target
-        height: width
         opacity: 0
-        visible: row.modelData.isEditable || opacity > 0
-        text: "Delete"
-        onClicked: row.list.selectForDeletion(row.modelData.id)
-        Accessible.description: opener.text
-
-        Rectangle {
-            anchors.fill: parent
-            radius: Theme.controlRadius
-            color: Theme.danger
-            opacity: bimgDelete.isMarked ? 1 : bimgDelete.hovered ? Theme.glowOpacity : 0
+        active: row.modelData.isEditable || opacity > 0
+        sourceComponent: MessageDeleteButton {}
+        onLoaded: {
+            const button = deleter.item as MessageDeleteButton;
+            button.message = row.modelData;
+            button.list = Qt.binding(() => row.list);
+            button.styles = Qt.binding(() => row.styles);
         }
-
-        Icon {
-            anchors.centerIn: parent
-            source: (bimgDelete.isMarked ? row.styles.isActiveFalseDeleteIcon : row.styles.isActiveTrueDeleteIcon) ?? ""
-            color: bimgDelete.isMarked ? Theme.inkOnAccent : Theme.danger
-        }
-
-        FocusRing { visible: bimgDelete.visualFocus }
     }
 }
