@@ -71,7 +71,6 @@ function(ostrel_add_qml_module target)
     list(REMOVE_DUPLICATES headerFolders)
     target_include_directories(${target} PRIVATE ${headerFolders})
 
-    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     string(REPLACE "." "/" modulePath "${arg_URI}")
     qt_add_qml_module(${target}
         URI ${arg_URI}
