@@ -5,7 +5,6 @@
 #include "platform/event/FocusEvent.h"
 #include "platform/ui/AccessibleScope.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/IconProvider.h"
 
 #include <QFontMetrics>
 #include <QQmlComponent>
@@ -35,7 +34,6 @@ Stage::Stage(const QSize& size)
 
     AccessibleScope::installInterface();
     m_engine.addImportPath("qrc:/qt/qml");
-    m_engine.addImageProvider(IconProvider::NAME, new IconProvider);
     addStyleSheet(QUrl("qrc:/qt/qml/Ostrel/Platform/ui/qml/PlatformStyles.qml"));
 
     m_window.setMinimumSize(SMALLEST_WINDOW);

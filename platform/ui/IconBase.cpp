@@ -1,0 +1,120 @@
+#include "platform/ui/IconBase.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QQmlContext>
+#include <QQmlFile>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSvgRenderer>
+
+namespace platform {
+
+namespace {
+
+/// More than all the app's icons in all their colours and sizes.
+constexpr qsizetype MOST_DRAWINGS = 512;
+
+} // namespace
+
+IconBase::IconBase(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+void IconBase::setSource(const QUrl& source)
+{
+    if (source == m_source)
+        return;
+    m_source = source;
+    polish();
+    emit sourceChanged();
+}
+
+void IconBase::setColor(const QColor& color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    polish();
+    emit colorChanged();
+}
+
+QImage IconBase::draw(const QUrl& source, const QSize& size, const QColor& tint)
+{
+    static QHash<QString, QImage> drawings;
+    const QString key = QString("%1 %2x%3 %4")
+                            .arg(source.toString())
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(tint.alpha() > 0 ? tint.name(QColor::HexArgb) : "own");
+    if (const auto drawn = drawings.constFind(key); drawn != drawings.cend())
+        return *drawn;
+
+    if (size.isEmpty())
+        return {};
+
+    // A drawing that cannot be read is kept as none, and said once.
+    QImage image;
+    if (QSvgRenderer drawing(QQmlFile::urlToLocalFileOrQrc(source)); drawing.isValid()) {
+        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        drawing.render(&painter);
+        if (tint.alpha() > 0) {
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(image.rect(), tint);
+        }
+    }
+
+    if (drawings.size() >= MOST_DRAWINGS)
+        drawings.clear();
+    drawings.insert(key, image);
+    return image;
+}
+
+void IconBase::updatePolish()
+{
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+    const QSize pixels = (size() * ratio).toSize();
+    // As with an image, an address is relative to the file that gives it.
+    const QQmlContext* context = qmlContext(this);
+    const QUrl source = context ? context->resolvedUrl(m_source) : m_source;
+    m_image = m_source.isEmpty() ? QImage() : draw(source, pixels, m_color);
+    m_isImageNew = true;
+    update();
+}
+
+QSGNode* IconBase::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
+{
+    std::unique_ptr<QSGImageNode> node(static_cast<QSGImageNode*>(oldNode));
+    if (m_image.isNull())
+        return nullptr;
+
+    if (std::exchange(m_isImageNew, false) || !node) {
+        if (!node)
+            node.reset(window()->createImageNode());
+        node->setTexture(window()->createTextureFromImage(m_image));
+        node->setOwnsTexture(true);
+        node->setSourceRect(m_image.rect());
+    }
+    node->setRect(boundingRect());
+    return node.release();
+}
+
+void IconBase::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        polish();
+}
+
+void IconBase::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemDevicePixelRatioHasChanged || (change == ItemSceneChange && data.window))
+        polish();
+}
+
+} // namespace platform
