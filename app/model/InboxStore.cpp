@@ -112,10 +112,13 @@ std::optional<QDateTime> InboxStore::readLastGetTime() const
 
 bool InboxStore::writeLastGetTime(const QDateTime& time)
 {
-    if (!storeTime(time))
-        return false;
-    m_isInboxLost = false;
-    return true;
+    // Until a fetch has brought back what was lost, no other time may be kept.
+    return storeTime(m_isInboxLost ? EARLIEST_FETCH : time);
+}
+
+bool InboxStore::markFetched()
+{
+    return std::exchange(m_isInboxLost, false);
 }
 
 void InboxStore::removeFiles()

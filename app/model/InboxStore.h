@@ -17,8 +17,8 @@ public:
     bool hasMessagesFile() const;
 
     /// The stored messages, as children of `parent`. A file that is of no use gives none, and is
-    /// moved aside before anything is written in its place. Until a fetch time is written after
-    /// such a file, or an emptied one, the fetch time is the earliest, so that all comes again.
+    /// moved aside before anything is written in its place. After such a file, or an emptied one,
+    /// the fetch time is the earliest until a fetch's reply has come, so that all comes again.
     QList<MessageVO*> readMessages(QObject* parent);
     [[nodiscard]] bool writeMessages(const QList<MessageVO*>& messages);
 
@@ -26,6 +26,8 @@ public:
     /// None when the file is missing or holds no valid time.
     std::optional<QDateTime> readLastGetTime() const;
     [[nodiscard]] bool writeLastGetTime(const QDateTime& time);
+    /// A fetch's reply has come, and with it whatever a lost inbox held. True if it was lost.
+    bool markFetched();
 
     void removeFiles();
 

@@ -328,9 +328,13 @@ bool MessageProxy::applyReply(const QByteArray& body)
     if (!reply["Messages"].isArray())
         return false;
 
+    const bool wasLost = m_store.markFetched();
     const QJsonArray entries = reply["Messages"].toArray();
     if (!entries.isEmpty() && addMessages(entries))
         sendNotification(ApplicationNotifs::GET_NEW_MESSAGES_SUCCESS);
+    // Else the next fetches would ask for all again, and bring back what the user deletes.
+    if (wasLost && !m_messages.isEmpty())
+        raiseLastGetTime(newestDate(m_messages));
     announceUserBenefits(*this, reply);
     return true;
 }

@@ -119,6 +119,8 @@ private slots:
         tapDeleteOf(journey, ENROLLMENT);
         journey.tap("Yes");
         QCOMPARE(rows(journey), QStringList({WELCOME, FLU_SHOTS, PRESCRIPTIONS}));
+        // A deletion by taps leaves no focus ring.
+        QVERIFY(!journey.showsFocus());
         QCOMPARE(journey.badge(), 3);
 
         // A message that arrives now has no delete icon until the next Edit.

@@ -78,7 +78,8 @@ std::optional<MessageList::RowFocus> MessageList::rowFocusOf(QQuickItem* control
     const QVariant index = row->property("index");
     if (!index.isValid())
         return std::nullopt;
-    return RowFocus{index.toInt(), std::max<qsizetype>(0, tabStopsOf(*row).indexOf(control))};
+    return RowFocus{index.toInt(), std::max<qsizetype>(0, tabStopsOf(*row).indexOf(control)),
+                    control->property("visualFocus").toBool()};
 }
 
 void MessageList::focusRow(const RowFocus& focus)
@@ -91,7 +92,7 @@ void MessageList::focusRow(const RowFocus& focus)
     QQuickItem* stop = stops.value(focus.stop, stops.last());
     for (QQuickItem* item = stop; item && item != row; item = item->parentItem()) {
         if (item == stop || item->isFocusScope())
-            item->setFocus(true, Qt::TabFocusReason);
+            item->setFocus(true, focus.isShown ? Qt::TabFocusReason : Qt::OtherFocusReason);
     }
 }
 

@@ -41,6 +41,8 @@ public:
     struct RowFocus {
         int row;
         qsizetype stop;
+        /// Whether the control showed its focus ring.
+        bool isShown = false;
     };
     /// Where the control lies, if in a row.
     std::optional<RowFocus> rowFocusOf(QQuickItem* control) const;

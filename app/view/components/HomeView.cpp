@@ -214,7 +214,7 @@ void HomeView::showMessages()
         const qsizetype kept = messages.indexOf(focusedMessage);
         const qsizetype row =
             kept >= 0 ? kept : std::min(qsizetype(focus->row), messages.size() - 1);
-        m_lstMessages->focusRow({int(row), focus->stop});
+        m_lstMessages->focusRow({int(row), focus->stop, focus->isShown});
     }
 }
 

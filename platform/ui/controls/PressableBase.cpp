@@ -110,7 +110,8 @@ void PressableBase::focusInEvent(QFocusEvent* event)
 void PressableBase::focusOutEvent(QFocusEvent* event)
 {
     QQuickItem::focusOutEvent(event);
-    if (std::exchange(m_isKeyDown, false))
+    m_isKeyDown = false;
+    if (m_down)
         release(false);
     emit visualFocusChanged();
 }
@@ -164,7 +165,7 @@ void PressableBase::repeat(std::chrono::milliseconds delay)
         m_hasRepeated = true;
         const QPointer<PressableBase> self(this);
         emit clicked();
-        if (self)
+        if (self && m_down)
             repeat(REPEAT_INTERVAL);
     });
 }

@@ -3,9 +3,28 @@
 #include "platform/event/EventDispatcher.h"
 #include "platform/ui/Stage.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QSet>
+
 #include <algorithm>
 
 namespace platform {
+
+namespace {
+
+/// A key that moves through the controls or works one, on a hardware keyboard. The back key and a
+/// soft keyboard's keys do not show that the keyboard is in use.
+bool isNavigationKey(const QKeyEvent& event)
+{
+    static const QSet<int> keys{Qt::Key_Tab,     Qt::Key_Backtab, Qt::Key_Up,    Qt::Key_Down,
+                                Qt::Key_Left,    Qt::Key_Right,   Qt::Key_Space, Qt::Key_Return,
+                                Qt::Key_Enter,   Qt::Key_Home,    Qt::Key_End,   Qt::Key_PageUp,
+                                Qt::Key_PageDown};
+    return keys.contains(event.key()) && !QGuiApplication::inputMethod()->isVisible();
+}
+
+} // namespace
 
 void PopUpLayer::addPopUp(QQuickItem& popUp, bool modal)
 {
@@ -41,7 +60,7 @@ QQuickItem* PopUpLayer::topModal() const
 
 bool PopUpLayer::filterInput(QInputEvent& event)
 {
-    if (event.type() == QEvent::KeyPress)
+    if (event.type() == QEvent::KeyPress && isNavigationKey(static_cast<QKeyEvent&>(event)))
         m_isKeyboardInUse = true;
     else if (event.isPointerEvent() && event.type() != QEvent::MouseMove
              && event.type() != QEvent::HoverMove)

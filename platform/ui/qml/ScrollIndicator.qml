@@ -19,7 +19,8 @@ Item {
     function scrollTo(handleTop) {
         const reach = 1 - visualSize;
         const share = reach > 0 ? Math.max(0, Math.min(1, handleTop / track / reach)) : 0;
-        flickable.contentY = flickable.originY + share * (1 - size) * flickable.contentHeight;
+        const whole = flickable.contentHeight + flickable.topMargin + flickable.bottomMargin;
+        flickable.contentY = flickable.originY - flickable.topMargin + share * (1 - size) * whole;
     }
 
     parent: flickable

@@ -158,6 +158,25 @@ private slots:
         QCOMPARE(model.file(TIME_FILE), "2012-07-26 08:00:00.500");
     }
 
+    void aLostInboxAsksForAllUntilAReplyHasBroughtItBack()
+    {
+        ModelFixture model;
+        model.putFile(TIME_FILE, "2012-07-25 00:00:00.000");
+        model.putFile(INBOX_FILE, "<messages><message><id>1</id></mess");
+        model.restart();
+        // A message that the app adds of its own, as the welcome, does not move the time on.
+        model.inbox().addMessage(MessageVO());
+        QCOMPARE(fetch(model, "cut sho"), "1970-01-01 00:00:00.000");
+        model.log().takeNames();
+        model.restart();
+        QCOMPARE(fetch(model, ONE_MESSAGE), "1970-01-01 00:00:00.000");
+
+        // Else what the user deletes would come back with every fetch.
+        QCOMPARE(model.file(TIME_FILE), "2012-07-26 08:00:00.500");
+        model.restart();
+        QCOMPARE(fetch(model, R"({"Messages": []})"), "2012-07-26 08:00:00.500");
+    }
+
     void deletingTheNewestMessageDoesNotBringItBack()
     {
         ModelFixture model;

@@ -26,14 +26,22 @@ struct Bench : support::Workbench {
         return bar.mapToScene({bar.width() / 2, share * bar.height()}).toPoint();
     }
 
-    qreal position() const { return list.property("contentY").toReal(); }
-    qreal end() const { return list.property("contentHeight").toReal() - list.height(); }
+    qreal property(const char* name) const { return list.property(name).toReal(); }
+    qreal position() const { return property("contentY"); }
+    qreal top() const { return property("originY") - property("topMargin"); }
+    qreal end() const
+    {
+        return property("originY") + property("contentHeight") + property("bottomMargin")
+            - list.height();
+    }
 
     QQuickWindow& window = stage.window();
     QQuickItem& list = place(R"(
         List {
             width: 300
             height: 300
+            topMargin: 8
+            bottomMargin: 24
             model: 50
             delegate: Item { width: 300; height: 60 }
         })");
@@ -60,7 +68,9 @@ private slots:
         QTest::mousePress(&bench.window, Qt::LeftButton, {}, bench.at(0.02));
         QTest::mouseMove(&bench.window, bench.at(0.5));
         bench.driver.frame();
-        QVERIFY(bench.position() > 0.3 * bench.end() && bench.position() < 0.7 * bench.end());
+        const qreal way = bench.end() - bench.top();
+        QVERIFY(bench.position() > bench.top() + 0.3 * way
+                && bench.position() < bench.top() + 0.7 * way);
         QTest::mouseMove(&bench.window, bench.at(1.5));
         QTest::mouseRelease(&bench.window, Qt::LeftButton, {}, bench.at(1.5));
         bench.driver.frame();
@@ -69,7 +79,7 @@ private slots:
         // A press on the track brings the handle there.
         QTest::mouseClick(&bench.window, Qt::LeftButton, {}, bench.at(0.01));
         bench.driver.frame();
-        QCOMPARE(bench.position(), 0);
+        QCOMPARE(bench.position(), bench.top());
     }
 };
 
