@@ -1,11 +1,13 @@
 #include "platform/ui/IconBase.h"
 
+#include "platform/core/Tracked.h"
+#include "platform/ui/Picture.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QQmlContext>
 #include <QQmlFile>
 #include <QQuickWindow>
-#include <QSGImageNode>
 #include <QSvgRenderer>
 
 namespace platform {
@@ -25,20 +27,14 @@ IconBase::IconBase(QQuickItem* parent)
 
 void IconBase::setSource(const QUrl& source)
 {
-    if (source == m_source)
-        return;
-    m_source = source;
-    polish();
-    emit sourceChanged();
+    if (updateAndNotify(this, m_source, source, &IconBase::sourceChanged))
+        polish();
 }
 
 void IconBase::setColor(const QColor& color)
 {
-    if (color == m_color)
-        return;
-    m_color = color;
-    polish();
-    emit colorChanged();
+    if (updateAndNotify(this, m_color, color, &IconBase::colorChanged))
+        polish();
 }
 
 QImage IconBase::draw(const QUrl& source, const QSize& size, const QColor& tint)
@@ -88,19 +84,7 @@ void IconBase::updatePolish()
 
 QSGNode* IconBase::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
-    std::unique_ptr<QSGImageNode> node(static_cast<QSGImageNode*>(oldNode));
-    if (m_image.isNull())
-        return nullptr;
-
-    if (std::exchange(m_isImageNew, false) || !node) {
-        if (!node)
-            node.reset(window()->createImageNode());
-        node->setTexture(window()->createTextureFromImage(m_image));
-        node->setOwnsTexture(true);
-        node->setSourceRect(m_image.rect());
-    }
-    node->setRect(boundingRect());
-    return node.release();
+    return imageNode(*this, oldNode, m_image, std::exchange(m_isImageNew, false));
 }
 
 void IconBase::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -35,17 +35,23 @@ void Picture::setSource(QImage source)
 
 QSGNode* Picture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
+    return imageNode(*this, oldNode, m_source, std::exchange(m_isSourceNew, false));
+}
+
+QSGNode* imageNode(QQuickItem& item, QSGNode* oldNode, const QImage& image, bool isImageNew)
+{
     std::unique_ptr<QSGImageNode> node(static_cast<QSGImageNode*>(oldNode));
-    if (m_source.isNull())
+    if (image.isNull())
         return nullptr;
 
-    if (std::exchange(m_isSourceNew, false) || !node) {
-        node.reset(window()->createImageNode());
-        node->setTexture(window()->createTextureFromImage(m_source));
+    if (isImageNew || !node) {
+        if (!node)
+            node.reset(item.window()->createImageNode());
+        node->setTexture(item.window()->createTextureFromImage(image));
         node->setOwnsTexture(true);
-        node->setSourceRect(m_source.rect());
+        node->setSourceRect(image.rect());
     }
-    node->setRect(boundingRect());
+    node->setRect(item.boundingRect());
     return node.release();
 }
 

@@ -29,4 +29,8 @@ private:
     bool m_isSourceNew = false;
 };
 
+/// The node that draws `image` over the whole of `item`, made anew or kept from `oldNode`. Its
+/// texture is made again only when `isImageNew`. None for a null image.
+QSGNode* imageNode(QQuickItem& item, QSGNode* oldNode, const QImage& image, bool isImageNew);
+
 } // namespace platform

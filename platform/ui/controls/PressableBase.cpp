@@ -1,5 +1,7 @@
 #include "platform/ui/controls/PressableBase.h"
 
+#include "platform/core/Tracked.h"
+
 #include <QPointer>
 
 namespace platform {
@@ -23,11 +25,8 @@ void PressableBase::setHoverEnabled(bool enabled)
 
 void PressableBase::setFocusPolicy(Qt::FocusPolicy policy)
 {
-    if (policy == m_focusPolicy)
-        return;
-    m_focusPolicy = policy;
-    setActiveFocusOnTab((policy & Qt::TabFocus) == Qt::TabFocus);
-    emit focusPolicyChanged();
+    if (updateAndNotify(this, m_focusPolicy, policy, &PressableBase::focusPolicyChanged))
+        setActiveFocusOnTab((policy & Qt::TabFocus) == Qt::TabFocus);
 }
 
 bool PressableBase::hasVisualFocus() const
@@ -147,14 +146,12 @@ void PressableBase::release(bool isClicking)
 
 void PressableBase::setDown(bool down)
 {
-    if (std::exchange(m_down, down) != down)
-        emit downChanged();
+    updateAndNotify(this, m_down, down, &PressableBase::downChanged);
 }
 
 void PressableBase::setHovered(bool hovered)
 {
-    if (std::exchange(m_hovered, hovered) != hovered)
-        emit hoveredChanged();
+    updateAndNotify(this, m_hovered, hovered, &PressableBase::hoveredChanged);
 }
 
 void PressableBase::repeat(std::chrono::milliseconds delay)
