@@ -59,6 +59,7 @@ OstrelVelder::OstrelVelder(platform::Stage& stage)
     , m_settings(AppSettings::current())
     , m_navigationState(States::HOME)
 {
+    stage.preload(firstScreenFiles());
     Bundles::load();
     stage.addStyleSheet(kit::styleSheet());
     stage.addStyleSheet(app::styleSheet());

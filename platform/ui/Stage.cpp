@@ -78,6 +78,15 @@ void Stage::show(Application& application)
     m_window.show();
 }
 
+void Stage::preload(const QList<QUrl>& urls)
+{
+    for (const QUrl& url : urls) {
+        QQmlComponent*& component = m_components[url];
+        if (!component)
+            component = new QQmlComponent(&m_engine, url, QQmlComponent::Asynchronous);
+    }
+}
+
 QQuickItem* Stage::createItem(const QUrl& url, QQuickItem* parent, const QVariantMap& properties)
 {
     // A component of its own, since making the item may need the same file again.
@@ -101,6 +110,9 @@ bool Stage::eventFilter(QObject*, QEvent* event)
 QQmlComponent& Stage::componentFor(const QUrl& url)
 {
     QQmlComponent*& component = m_components[url];
+    // A compilation in the background is finished at once by a component that asks for it now.
+    if (component && component->isLoading())
+        delete std::exchange(component, nullptr);
     if (!component)
         component = new QQmlComponent(&m_engine, url);
     if (component->isError())

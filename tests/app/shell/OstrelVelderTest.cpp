@@ -1,6 +1,9 @@
+#include "app/shell/AppStyles.h"
 #include "tests/app/RunningApp.h"
 #include "tests/support/TestDevices.h"
 #include "tests/support/TestRegistry.h"
+
+#include <QQmlComponent>
 
 using support::TestDevices;
 
@@ -16,6 +19,16 @@ private slots:
         QCOMPARE(app.application.navigator().length(), 1);
         QCOMPARE(app.stage.window().title(), "Ostrel Velder");
         QVERIFY(app.facade->hasMediator("HomeMediator1"));
+    }
+
+    void preloadsOnlyFilesThatCompile()
+    {
+        const TestDevices devices;
+        RunningApp app(*devices.clock);
+        for (const QUrl& file : app::firstScreenFiles()) {
+            const QQmlComponent component(&app.stage.engine(), file);
+            QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        }
     }
 
     void judgesTheNextMoveFromAStateThatMovedNothing()

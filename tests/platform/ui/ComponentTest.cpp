@@ -153,6 +153,18 @@ private slots:
         QCOMPARE(changes.count(), 1);
     }
 
+    void usesWhatWasPreloadedAndReportsWhatCannotBe()
+    {
+        support::Workbench bench;
+        const QUrl sheet("qrc:/platform/Styles.qml");
+        const QUrl missing("qrc:/platform/Missing.qml");
+        bench.stage.preload({sheet, missing, QUrl("qrc:/platform/CounterSkin.qml")});
+
+        bench.stage.addStyleSheet(sheet);
+        QCOMPARE(bench.application.getStyle("tone"), "global");
+        QVERIFY_THROWS_EXCEPTION(Error, bench.stage.createItem(missing, &bench.application));
+    }
+
     void reportsSkinWithoutRequiredPart()
     {
         Bench bench;
