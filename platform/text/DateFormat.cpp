@@ -1,8 +1,10 @@
 #include "platform/text/DateFormat.h"
 
+#include <QList>
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 
 namespace platform {
@@ -116,6 +118,50 @@ QDate readDay(QString text)
     return {year, month.value_or(rest.first().toInt()), rest.last().toInt()};
 }
 
+/// A number of one to four digits, and nothing else.
+std::optional<int> digitsOf(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 4
+        || !std::ranges::all_of(text, [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
+    return text.toInt();
+}
+
+/// The form that defaultDateText() writes, read at once. Other texts go to the lenient reading.
+std::optional<QDateTime> readDefaultDateText(QStringView text)
+{
+    const QList<QStringView> fields = text.split(u' ');
+    if (fields.size() != 6 || fields[0].size() != 3 || fields[4].size() != 8
+        || !fields[4].startsWith(u"GMT") || (fields[4][3] != u'+' && fields[4][3] != u'-'))
+        return std::nullopt;
+
+    int month = 1;
+    while (month <= 12 && QLocale::c().monthName(month, QLocale::ShortFormat) != fields[1])
+        ++month;
+    const QList<QStringView> clock = fields[3].split(u':');
+    if (month > 12 || clock.size() != 3 || clock[0].size() != 2 || clock[1].size() != 2
+        || clock[2].size() != 2)
+        return std::nullopt;
+
+    const auto day = digitsOf(fields[2]);
+    const auto year = digitsOf(fields[5]);
+    const auto hour = digitsOf(clock[0]);
+    const auto minute = digitsOf(clock[1]);
+    const auto second = digitsOf(clock[2]);
+    const auto zoneHours = digitsOf(fields[4].sliced(4, 2));
+    const auto zoneMinutes = digitsOf(fields[4].sliced(6, 2));
+    if (!day || !year || fields[5].size() != 4 || !hour || !minute || !second || !zoneHours
+        || !zoneMinutes)
+        return std::nullopt;
+
+    const QDate date(*year, month, *day);
+    const QTime time(*hour, *minute, *second);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    const int offset = (*zoneHours * 3600 + *zoneMinutes * 60) * (fields[4][3] == u'-' ? -1 : 1);
+    return QDateTime(date, time, Qt::OffsetFromUTC, offset);
+}
+
 } // namespace
 
 QString formatDate(const QDateTime& date, const QString& pattern)
@@ -151,6 +197,9 @@ QString utcDateText(const QDateTime& date)
 
 QDateTime parseDate(const QString& text, Qt::TimeSpec timeSpec)
 {
+    if (auto date = readDefaultDateText(text))
+        return *date;
+
     QString rest = text;
     const std::optional<int> offset = takeUtcOffset(rest);
     const QTime time = takeTime(rest);
