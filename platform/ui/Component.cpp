@@ -75,8 +75,10 @@ void Component::validateNow()
 
 void Component::setStyleName(const QString& styleName)
 {
-    if (updateAndNotify(this, m_styleName, styleName, &Component::styleNameChanged))
+    if (updateAndNotify(this, m_styleName, styleName, &Component::styleNameChanged)) {
+        m_selectors.reset();
         refreshStyles({});
+    }
 }
 
 std::optional<double> Component::numberStyle(const QString& name) const
@@ -104,6 +106,8 @@ void Component::addOwnStyles(const QVariantMap& styles)
 
 void Component::componentComplete()
 {
+    // A subclass in QML names itself only once it is made.
+    m_selectors.reset();
     QQuickItem::componentComplete();
     guarded([this] { initialize(); });
 }
@@ -144,14 +148,16 @@ void Component::itemChange(ItemChange change, const ItemChangeData& data)
 }
 
 /// From the weakest to the strongest.
-QStringList Component::selectors() const
+const QStringList& Component::selectors() const
 {
+    if (m_selectors)
+        return *m_selectors;
     QStringList selectors;
     for (auto* type = metaObject(); type != &staticMetaObject; type = type->superClass())
         selectors.prepend(selectorOf(*type));
     for (const QString& name : m_styleName.split(' ', Qt::SkipEmptyParts))
         selectors.append('.' + name);
-    return selectors;
+    return m_selectors.emplace(std::move(selectors));
 }
 
 const QVariantMap& Component::resolvedStyles() const

@@ -81,13 +81,15 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
-    QStringList selectors() const;
+    const QStringList& selectors() const;
     const QVariantMap& resolvedStyles() const;
     void refreshStyles(const QString& name);
 
     QString m_styleName;
     QVariantMap m_ownStyles;
     mutable std::optional<QVariantMap> m_resolvedStyles;
+    /// Kept, since every rule that the stylesheet adds asks for them.
+    mutable std::optional<QStringList> m_selectors;
     bool m_initialized = false;
     bool m_created = false;
     bool m_invalid = false;
