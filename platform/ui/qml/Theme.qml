@@ -73,13 +73,17 @@ QtObject {
     readonly property font captionStrong: inter(14, Font.DemiBold)
     readonly property font tab: inter(12, Font.Medium)
     readonly property real leading: 1.2
+    /// The smallest text that is kerned.
+    readonly property int shapedSize: 20
 
     /// The margin on each side that centres a column of text in this width.
     function sideMargin(width) {
         return Math.max(width < 480 ? padding : section, Math.round((width - measure) / 2));
     }
 
+    /// Kerning shows at the sizes of headings. Smaller text is laid out without the font's
+    /// shaping rules, in a fraction of the time; a script that needs them still gets them.
     function inter(pixelSize, weight) {
-        return Qt.font({ family: "Inter", pixelSize: pixelSize, weight: weight });
+        return Qt.font({ family: "Inter", pixelSize: pixelSize, weight: weight, preferShaping: pixelSize >= shapedSize });
     }
 }
