@@ -7,6 +7,8 @@ ListSkin {
 
     readonly property MessageList list: hostComponent as MessageList
     readonly property Item dataGroup: skin
+    /// The list's styles, made into a script object once for all the rows.
+    readonly property var rowStyles: hostComponent.styles
 
     topMargin: Theme.gap
     bottomMargin: Theme.section

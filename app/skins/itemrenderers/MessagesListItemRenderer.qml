@@ -10,7 +10,7 @@ Item {
     required property var modelData
     required property int index
     readonly property MessageList list: (ListView.view as ListSkin)?.hostComponent as MessageList
-    readonly property var styles: list?.styles ?? {}
+    readonly property var styles: (ListView.view as MessageListSkin)?.rowStyles ?? {}
     readonly property bool isRead: modelData.isRead
     readonly property bool isDown: opener.down && !list?.isDragged
     readonly property color isSelectedColor: (modelData.selected || isDown ? styles.isSelectedTrueColor
