@@ -13,7 +13,7 @@ StyleSheet {
         // Text
         "DynamicTextArea": {
             skinClass: file("DynamicTextAreaSkin.qml"),
-            font: Theme.body,
+            font: Theme.bodyShaped,
             lineHeight: Theme.leading,
             color: Theme.ink,
             linkColor: Theme.accent

@@ -89,7 +89,7 @@ Item {
                 maximumLineCount: 1
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
-                font: row.isRead ? Theme.body : Theme.strong
+                font: row.isRead ? Theme.bodyShaped : Theme.strongShaped
                 text: opener.text
                 Accessible.ignored: true
             }

@@ -14,7 +14,7 @@ T.TextField {
     leftPadding: Theme.gap + Theme.halfGap
     rightPadding: leftPadding
     verticalAlignment: Text.AlignVCenter
-    font: Theme.body
+    font: Theme.bodyShaped
     color: Theme.ink
     selectionColor: Theme.accent
     selectedTextColor: Theme.inkOnAccent

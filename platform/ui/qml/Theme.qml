@@ -72,8 +72,12 @@ QtObject {
     readonly property font caption: inter(14, Font.Normal)
     readonly property font captionStrong: inter(14, Font.DemiBold)
     readonly property font tab: inter(12, Font.Medium)
+    /// For text from outside, such as a message or what the user types, which may hold emoji
+    /// sequences or separate accents.
+    readonly property font bodyShaped: inter(16, Font.Normal, true)
+    readonly property font strongShaped: inter(16, Font.DemiBold, true)
     readonly property real leading: 1.2
-    /// The smallest text that is kerned.
+    /// The smallest text of our own that is kerned.
     readonly property int shapedSize: 20
 
     /// The margin on each side that centres a column of text in this width.
@@ -81,9 +85,9 @@ QtObject {
         return Math.max(width < 480 ? padding : section, Math.round((width - measure) / 2));
     }
 
-    /// Kerning shows at the sizes of headings. Smaller text is laid out without the font's
-    /// shaping rules, in a fraction of the time; a script that needs them still gets them.
-    function inter(pixelSize, weight) {
-        return Qt.font({ family: "Inter", pixelSize: pixelSize, weight: weight, preferShaping: pixelSize >= shapedSize });
+    /// Kerning shows at the sizes of headings. Smaller text of our own is laid out without the
+    /// font's shaping rules, in a fraction of the time: it needs no joined emoji or placed accent.
+    function inter(pixelSize, weight, isShaped = pixelSize >= shapedSize) {
+        return Qt.font({ family: "Inter", pixelSize: pixelSize, weight: weight, preferShaping: isShaped });
     }
 }
