@@ -118,20 +118,29 @@ QDate readDay(QString text)
     return {year, month.value_or(rest.first().toInt()), rest.last().toInt()};
 }
 
-/// A number of one to four digits, and nothing else.
-std::optional<int> digitsOf(QStringView text)
+/// A number of `minimum` to `maximum` ASCII digits, and nothing else.
+std::optional<int> digitsOf(QStringView text, qsizetype minimum, qsizetype maximum)
 {
-    if (text.isEmpty() || text.size() > 4
-        || !std::ranges::all_of(text, [](QChar c) { return c.isDigit(); }))
+    if (text.size() < minimum || text.size() > maximum
+        || !std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return std::nullopt;
     return text.toInt();
+}
+
+bool isDayName(QStringView text)
+{
+    for (int day = 1; day <= 7; ++day) {
+        if (QLocale::c().dayName(day, QLocale::ShortFormat) == text)
+            return true;
+    }
+    return false;
 }
 
 /// The form that defaultDateText() writes, read at once. Other texts go to the lenient reading.
 std::optional<QDateTime> readDefaultDateText(QStringView text)
 {
     const QList<QStringView> fields = text.split(u' ');
-    if (fields.size() != 6 || fields[0].size() != 3 || fields[4].size() != 8
+    if (fields.size() != 6 || !isDayName(fields[0]) || fields[4].size() != 8
         || !fields[4].startsWith(u"GMT") || (fields[4][3] != u'+' && fields[4][3] != u'-'))
         return std::nullopt;
 
@@ -139,19 +148,17 @@ std::optional<QDateTime> readDefaultDateText(QStringView text)
     while (month <= 12 && QLocale::c().monthName(month, QLocale::ShortFormat) != fields[1])
         ++month;
     const QList<QStringView> clock = fields[3].split(u':');
-    if (month > 12 || clock.size() != 3 || clock[0].size() != 2 || clock[1].size() != 2
-        || clock[2].size() != 2)
+    if (month > 12 || clock.size() != 3)
         return std::nullopt;
 
-    const auto day = digitsOf(fields[2]);
-    const auto year = digitsOf(fields[5]);
-    const auto hour = digitsOf(clock[0]);
-    const auto minute = digitsOf(clock[1]);
-    const auto second = digitsOf(clock[2]);
-    const auto zoneHours = digitsOf(fields[4].sliced(4, 2));
-    const auto zoneMinutes = digitsOf(fields[4].sliced(6, 2));
-    if (!day || !year || fields[5].size() != 4 || !hour || !minute || !second || !zoneHours
-        || !zoneMinutes)
+    const auto day = digitsOf(fields[2], 1, 2);
+    const auto year = digitsOf(fields[5], 4, 4);
+    const auto hour = digitsOf(clock[0], 2, 2);
+    const auto minute = digitsOf(clock[1], 2, 2);
+    const auto second = digitsOf(clock[2], 2, 2);
+    const auto zoneHours = digitsOf(fields[4].sliced(4, 2), 2, 2);
+    const auto zoneMinutes = digitsOf(fields[4].sliced(6, 2), 2, 2);
+    if (!day || !year || !hour || !minute || !second || !zoneHours || !zoneMinutes)
         return std::nullopt;
 
     const QDate date(*year, month, *day);

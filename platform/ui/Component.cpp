@@ -75,10 +75,10 @@ void Component::validateNow()
 
 void Component::setStyleName(const QString& styleName)
 {
-    if (updateAndNotify(this, m_styleName, styleName, &Component::styleNameChanged)) {
+    if (styleName != m_styleName)
         m_selectors.reset();
+    if (updateAndNotify(this, m_styleName, styleName, &Component::styleNameChanged))
         refreshStyles({});
-    }
 }
 
 std::optional<double> Component::numberStyle(const QString& name) const

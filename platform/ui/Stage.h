@@ -38,7 +38,7 @@ public:
 
     /// Starts compiling QML files in the background, in this order, while the caller goes on. An
     /// item made later from one of them waits only for what is left of its compilation. A file that
-    /// cannot be compiled fails when an item is first made from it.
+    /// cannot be compiled fails when it is first used.
     void preload(const QList<QUrl>& urls);
 
     /// Makes the item of a QML file inside `parent`, which owns it. Throws an Error on failure.

@@ -31,6 +31,9 @@ private slots:
         QTest::newRow("Thu Jul 5 10:33:07 GMT+0530 2012") << "2012-07-05T10:33:07.000+05:30";
         QTest::newRow("Thu Jul  5 10:33:07 GMT+0530 2012") << "2012-07-05T10:33:07.000+05:30";
         QTest::newRow("Thu Feb 30 10:33:07 GMT+0530 2012") << "";
+        QTest::newRow("123 Jul 5 10:33:07 GMT+0530 2012") << "";
+        QTest::newRow("Thu Jul 005 10:33:07 GMT+0530 2012") << "";
+        QTest::newRow("Dec Jul 5 10:33:07 GMT+0530 2012") << "2012-12-05T10:33:07.000+05:30";
         QTest::newRow("Wed Jul 25 16:23:48 2012 UTC") << "2012-07-25T16:23:48.000Z";
         QTest::newRow("July 25, 2012") << "2012-07-25T00:00:00.000";
         QTest::newRow("25 July 2012 11.23") << "2012-07-25T11:23:00.000";
