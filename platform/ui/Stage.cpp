@@ -7,6 +7,7 @@
 #include "platform/ui/Application.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlExtensionPlugin>
 
@@ -17,8 +18,9 @@ namespace platform {
 namespace {
 
 constexpr QSize SMALLEST_WINDOW(320, 320);
-/// That of Theme.qml.
+/// Those of Theme.qml.
 constexpr auto FONT_FAMILY = "Inter";
+constexpr int BODY_PIXEL_SIZE = 16;
 
 Stage* currentStage = nullptr;
 
@@ -31,6 +33,13 @@ Stage::Stage(const QSize& size)
 
     // Finding the first font lists all that the system has, which can go on while QML is loaded.
     m_fontLister.start([] { QFontMetrics(QFont(FONT_FAMILY)).height(); });
+
+    // Text measures itself in the application's font until its own is set. The body text's font
+    // spares loading one more for that.
+    QFont font(FONT_FAMILY);
+    font.setPixelSize(BODY_PIXEL_SIZE);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    QGuiApplication::setFont(font);
 
     AccessibleScope::installInterface();
     m_engine.addImportPath("qrc:/qt/qml");
