@@ -89,7 +89,8 @@ Item {
                 maximumLineCount: 1
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
-                font: row.isRead ? Theme.bodyShaped : Theme.strongShaped
+                font: Theme.needsShaping(text) ? (row.isRead ? Theme.bodyShaped : Theme.strongShaped)
+                                               : (row.isRead ? Theme.body : Theme.strong)
                 text: opener.text
                 Accessible.ignored: true
             }

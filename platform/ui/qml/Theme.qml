@@ -85,6 +85,12 @@ QtObject {
         return Math.max(width < 480 ? padding : section, Math.round((width - measure) / 2));
     }
 
+    /// Whether text from outside holds more than Latin letters, such as an emoji sequence or a
+    /// separate accent, and so needs a shaped font. Other text lays out faster without one.
+    function needsShaping(text) {
+        return /[^\u0000-\u024f]/.test(text);
+    }
+
     /// Kerning shows at the sizes of headings. Smaller text of our own is laid out without the
     /// font's shaping rules, in a fraction of the time: it needs no joined emoji or placed accent.
     function inter(pixelSize, weight, isShaped = pixelSize >= shapedSize) {
