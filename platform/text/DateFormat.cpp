@@ -59,9 +59,11 @@ QRegularExpressionMatch take(QString& text, const QRegularExpression& pattern)
     return match;
 }
 
+// The patterns below are kept for each thread, since dates are also read away from the main one.
+
 std::optional<int> takeUtcOffset(QString& text)
 {
-    static const QRegularExpression zone(
+    static thread_local const QRegularExpression zone(
         R"((?:GMT|UTC|(?<=[0-9])Z|(?<=[0-9])(?=[+-][0-9]{2}:[0-9]{2}$))(?:([+-])([0-9]{2}):?([0-9]{2}))?)");
     const auto match = take(text, zone);
     if (!match.hasMatch())
@@ -72,7 +74,7 @@ std::optional<int> takeUtcOffset(QString& text)
 
 QTime takeTime(QString& text)
 {
-    static const QRegularExpression time(
+    static thread_local const QRegularExpression time(
         R"((?<![0-9.])([0-9]{1,2})(?::|\.(?![0-9]+\.))([0-9]{2})(?::([0-9]{2})(\.[0-9]+)?)?\s*([AP]M)?)",
         QRegularExpression::CaseInsensitiveOption);
     const auto match = take(text, time);
@@ -86,7 +88,7 @@ QTime takeTime(QString& text)
 
 std::optional<int> takeMonthName(QString& text)
 {
-    static const QRegularExpression name(
+    static thread_local const QRegularExpression name(
         R"(\b(jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*)",
         QRegularExpression::CaseInsensitiveOption);
     const QString found = take(text, name).captured(1);
@@ -106,7 +108,7 @@ int fullYear(const QString& digits)
 
 QDate readDay(QString text)
 {
-    static const QRegularExpression notDigits("[^0-9]+");
+    static thread_local const QRegularExpression notDigits("[^0-9]+");
     const std::optional<int> month = takeMonthName(text);
     const QStringList numbers = text.split(notDigits, Qt::SkipEmptyParts);
     if (numbers.size() != (month ? 2 : 3))
