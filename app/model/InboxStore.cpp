@@ -9,7 +9,6 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include <future>
 #include <tuple>
 
 namespace app {
@@ -34,15 +33,13 @@ bool storeTime(const QDateTime& time)
     return storage().write(LAST_GET_TIME_FILE, MessageTime::toText(time).toUtf8());
 }
 
-using Parse = std::optional<QList<MessageFields>>;
-
-/// None when the document is not well-formed. Any thread may parse.
-Parse parseMessages(QByteArray document)
+/// None when the document is not well-formed.
+std::optional<QList<MessageVO*>> parseMessages(QByteArray document, QObject* parent)
 {
     if (const qsizetype lineBreak = document.indexOf('\n'); lineBreak >= 0)
         document.remove(lineBreak, 1);
 
-    QList<MessageFields> messages;
+    QList<MessageVO*> messages;
     if (document.isEmpty())
         return messages;
 
@@ -50,25 +47,17 @@ Parse parseMessages(QByteArray document)
     xml.readNextStartElement();
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String(MessageVO::XML_ELEMENT))
-            messages.append(MessageVO::fromXml(xml));
+            messages.emplaceBack(new MessageVO(MessageFields(), parent))->fromXml(xml);
         else
             xml.skipCurrentElement();
     }
     while (!xml.atEnd())
         xml.readNext();
-    return xml.hasError() ? std::nullopt : Parse(std::move(messages));
-}
 
-/// The parse that InboxStore::readAhead() began, and the document it parses.
-struct ReadAhead {
-    QByteArray document;
-    std::future<Parse> parse;
-};
-
-std::optional<ReadAhead>& pendingReadAhead()
-{
-    static std::optional<ReadAhead> ahead;
-    return ahead;
+    if (!xml.hasError())
+        return messages;
+    qDeleteAll(messages);
+    return std::nullopt;
 }
 
 } // namespace
@@ -78,39 +67,18 @@ bool InboxStore::hasMessagesFile() const
     return storage().exists(MESSAGES_FILE);
 }
 
-void InboxStore::readAhead()
-{
-    const auto document =
-        storage().exists(MESSAGES_FILE) ? storage().read(MESSAGES_FILE) : std::nullopt;
-    if (!document) {
-        pendingReadAhead().reset();
-        return;
-    }
-    pendingReadAhead() =
-        ReadAhead{*document, std::async(std::launch::async, parseMessages, *document)};
-}
-
 QList<MessageVO*> InboxStore::readMessages(QObject* parent)
 {
     const auto document = storage().read(MESSAGES_FILE);
-    std::optional<ReadAhead> ahead = std::exchange(pendingReadAhead(), std::nullopt);
-    Parse fields;
-    if (document && ahead && ahead->document == *document)
-        fields = ahead->parse.get();
-    else if (document)
-        fields = parseMessages(*document);
-    m_isFileUnusable = !fields;
-    m_isInboxLost = !fields || document->trimmed().isEmpty();
+    const auto messages = document ? parseMessages(*document, parent) : std::nullopt;
+    m_isFileUnusable = !messages;
+    m_isInboxLost = !messages || document->trimmed().isEmpty();
 
     // A file that merely cannot be opened stays for as long as possible: the next start may read
     // it.
     if (document)
         moveUnusableFileAside();
-
-    QList<MessageVO*> messages;
-    for (MessageFields& message : fields.value_or(QList<MessageFields>()))
-        messages.append(new MessageVO(std::move(message), parent));
-    return messages;
+    return messages.value_or(QList<MessageVO*>());
 }
 
 bool InboxStore::writeMessages(const QList<MessageVO*>& messages)

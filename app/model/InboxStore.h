@@ -16,10 +16,6 @@ class InboxStore {
 public:
     bool hasMessagesFile() const;
 
-    /// Begins to parse the stored messages on another thread, for the next readMessages() to take
-    /// if the file is still the same then.
-    static void readAhead();
-
     /// The stored messages, as children of `parent`. A file that is of no use gives none, and is
     /// moved aside before anything is written in its place. After such a file, or an emptied one,
     /// the fetch time is the earliest until a fetch's reply has come, so that all comes again.

@@ -5,7 +5,6 @@
 #include "app/base/constants/TestingConstants.h"
 #include "app/base/utils/Bundles.h"
 #include "app/controller/shell/StartupCommands.h"
-#include "app/model/InboxStore.h"
 #include "app/shell/AppStyles.h"
 #include "app/shell/ApplicationFacade.h"
 #include "app/shell/SlideViewTransitionActionBarNoAnimation.h"
@@ -60,7 +59,6 @@ OstrelVelder::OstrelVelder(platform::Stage& stage)
     , m_settings(AppSettings::current())
     , m_navigationState(States::HOME)
 {
-    InboxStore::readAhead();
     stage.preload(firstScreenFiles());
     Bundles::load();
     stage.addStyleSheet(kit::styleSheet());

@@ -59,11 +59,9 @@ QRegularExpressionMatch take(QString& text, const QRegularExpression& pattern)
     return match;
 }
 
-// The patterns below are kept for each thread, since dates are also read away from the main one.
-
 std::optional<int> takeUtcOffset(QString& text)
 {
-    static thread_local const QRegularExpression zone(
+    static const QRegularExpression zone(
         R"((?:GMT|UTC|(?<=[0-9])Z|(?<=[0-9])(?=[+-][0-9]{2}:[0-9]{2}$))(?:([+-])([0-9]{2}):?([0-9]{2}))?)");
     const auto match = take(text, zone);
     if (!match.hasMatch())
@@ -74,7 +72,7 @@ std::optional<int> takeUtcOffset(QString& text)
 
 QTime takeTime(QString& text)
 {
-    static thread_local const QRegularExpression time(
+    static const QRegularExpression time(
         R"((?<![0-9.])([0-9]{1,2})(?::|\.(?![0-9]+\.))([0-9]{2})(?::([0-9]{2})(\.[0-9]+)?)?\s*([AP]M)?)",
         QRegularExpression::CaseInsensitiveOption);
     const auto match = take(text, time);
@@ -88,7 +86,7 @@ QTime takeTime(QString& text)
 
 std::optional<int> takeMonthName(QString& text)
 {
-    static thread_local const QRegularExpression name(
+    static const QRegularExpression name(
         R"(\b(jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*)",
         QRegularExpression::CaseInsensitiveOption);
     const QString found = take(text, name).captured(1);
@@ -108,7 +106,7 @@ int fullYear(const QString& digits)
 
 QDate readDay(QString text)
 {
-    static thread_local const QRegularExpression notDigits("[^0-9]+");
+    static const QRegularExpression notDigits("[^0-9]+");
     const std::optional<int> month = takeMonthName(text);
     const QStringList numbers = text.split(notDigits, Qt::SkipEmptyParts);
     if (numbers.size() != (month ? 2 : 3))

@@ -116,7 +116,7 @@ void MessageVO::toXml(QXmlStreamWriter& xml, ViewMarks marks) const
     xml.writeEndElement();
 }
 
-MessageFields MessageVO::fromXml(QXmlStreamReader& xml)
+void MessageVO::fromXml(QXmlStreamReader& xml)
 {
     QHash<QString, QString> texts;
     while (xml.readNextStartElement()) {
@@ -125,14 +125,14 @@ MessageFields MessageVO::fromXml(QXmlStreamReader& xml)
     }
     const auto flag = [&texts](const QString& name) { return texts.value(name) == xmlFlag(true); };
 
-    return {.id = texts.value("id"),
-            .title = texts.value("title"),
-            .content = texts.value("content"),
-            .isRead = flag("isRead"),
-            .isActive = flag("isActive"),
-            .selected = flag("selected"),
-            .isEditable = flag("isEditable"),
-            .date = MessageTime::fromLongText(texts.value("date"))};
+    setId(texts.value("id"));
+    setTitle(texts.value("title"));
+    setDate(MessageTime::fromLongText(texts.value("date")));
+    setContent(texts.value("content"));
+    setIsRead(flag("isRead"));
+    setIsActive(flag("isActive"));
+    setSelected(flag("selected"));
+    setIsEditable(flag("isEditable"));
 }
 
 void MessageVO::extractNotification(const QString& text, const QStringList& fieldNames)

@@ -77,8 +77,8 @@ public:
     static QString storableId(const QString& id);
 
     void toXml(QXmlStreamWriter& xml, ViewMarks marks = ViewMarks::Kept) const;
-    /// Reads the element whose start tag the reader is at, up to its end tag. Any thread may.
-    static MessageFields fromXml(QXmlStreamReader& xml);
+    /// Reads the element whose start tag the reader is at, up to its end tag.
+    void fromXml(QXmlStreamReader& xml);
 
     /// Fills the named fields from a text such as "id = 7;dateStr = 25-07-2012;", which holds them
     /// in that order, and then takes the date from `dateStr`.

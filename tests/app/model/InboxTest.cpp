@@ -1,4 +1,3 @@
-#include "app/model/InboxStore.h"
 #include "tests/app/model/ModelFixture.h"
 #include "tests/support/TestRegistry.h"
 
@@ -134,28 +133,6 @@ Two</content>
             model.restart();
             QCOMPARE(model.messageIds(), {"new"});
         }
-    }
-
-    void takesAParseBegunAheadOnlyForTheSameFile()
-    {
-        ModelFixture model;
-        model.putFile(INBOX_FILE, "<messages><message><id>early</id></message></messages>");
-        InboxStore::readAhead();
-        model.putFile(INBOX_FILE, "<messages><message><id>late</id></message></messages>");
-        model.restart();
-        QCOMPARE(model.messageIds(), {"late"});
-
-        InboxStore::readAhead();
-        model.restart();
-        QCOMPARE(model.messageIds(), {"late"});
-
-        const QByteArray damaged = "<messages><message><id>1</id></message><mess";
-        model.putFile(INBOX_FILE, damaged);
-        InboxStore::readAhead();
-        model.restart();
-        QCOMPARE(model.messageIds(), {});
-        fill(model, {"new"});
-        QCOMPARE(model.file("assets/messages.xml.damaged"), damaged);
     }
 
     void unreadableFileStaysUntilTheNextSave()
