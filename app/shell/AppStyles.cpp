@@ -20,9 +20,8 @@ QList<QUrl> firstScreenFiles()
          {"Platform/ui/qml/ApplicationSkin.qml", "Platform/ui/qml/ViewNavigatorSkin.qml",
           "App/skins/compskins/ActionBarSkin1.qml", "App/skins/viewskins/HomeViewBridgeSkin.qml",
           "App/skins/viewskins/HomeViewSkin.qml", "App/skins/viewskins/NavigationViewSkin.qml",
-          "App/skins/compskins/ButtonBarSkin.qml",
-          "App/skins/compskins/NoMarketOrBenefitsOptionWarningSkin.qml",
-          "App/skins/compskins/MessageListSkin.qml", "App/skins/compskins/MobileButtonSkin.qml",
+          "App/skins/compskins/ButtonBarSkin.qml", "App/skins/compskins/MessageListSkin.qml",
+          "App/skins/compskins/MobileButtonSkin.qml",
           "App/skins/compskins/MobileButtonSkinImageOnly.qml",
           "App/skins/compskins/NavigatorTabButtonBarButtonSkin.qml"})
         files.append(QUrl(QString("qrc:/qt/qml/Ostrel/") + skin));
