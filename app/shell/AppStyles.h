@@ -8,9 +8,9 @@ namespace app {
 /// The stylesheet that fixes the look of the app. It lies over the kit's.
 QUrl styleSheet();
 
-/// The stylesheets and the skins that the home screen is first made of, in the order it needs
-/// them, so that they can be compiled while the app is still being set up. A file that is left out
-/// is compiled when it is first needed.
+/// The stylesheets and the skins of a registered user's first screen, the inbox, in the order it
+/// needs them, so that they can be compiled while the app is still being set up. A file that is
+/// left out is compiled when it is first needed.
 QList<QUrl> firstScreenFiles();
 
 } // namespace app

@@ -1,6 +1,8 @@
 #include "tests/support/TestRegistry.h"
 #include "tests/support/Workbench.h"
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QTest>
 
 class ThemeTest : public QObject {
@@ -27,6 +29,19 @@ private slots:
                                        "readonly property bool shaped: Theme.needsShaping(text) }");
         item.setProperty("text", text);
         QTEST(item.property("shaped").toBool(), "needsShaping");
+    }
+
+    void makesTheBodyFontTheApplicationsFont()
+    {
+        support::Workbench bench;
+        const QFont body = bench.place("Item { readonly property font body: Theme.body }")
+                               .property("body")
+                               .value<QFont>();
+        const QFont application = QGuiApplication::font();
+        QCOMPARE(application.family(), body.family());
+        QCOMPARE(application.pixelSize(), body.pixelSize());
+        QCOMPARE(application.weight(), body.weight());
+        QCOMPARE(application.styleStrategy(), body.styleStrategy());
     }
 };
 
