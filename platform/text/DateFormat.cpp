@@ -84,18 +84,22 @@ QTime takeTime(QString& text)
             match.captured(4).mid(1).leftJustified(3, '0', true).toInt()};
 }
 
+/// The month whose short English name this is.
+std::optional<int> monthNamed(QStringView name, Qt::CaseSensitivity sensitivity)
+{
+    for (int month = 1; month <= 12; ++month) {
+        if (QLocale::c().monthName(month, QLocale::ShortFormat).compare(name, sensitivity) == 0)
+            return month;
+    }
+    return std::nullopt;
+}
+
 std::optional<int> takeMonthName(QString& text)
 {
     static const QRegularExpression name(
         R"(\b(jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*)",
         QRegularExpression::CaseInsensitiveOption);
-    const QString found = take(text, name).captured(1);
-    for (int month = 1; month <= 12; ++month) {
-        const QString shortName = QLocale::c().monthName(month, QLocale::ShortFormat);
-        if (shortName.compare(found, Qt::CaseInsensitive) == 0)
-            return month;
-    }
-    return std::nullopt;
+    return monthNamed(take(text, name).captured(1), Qt::CaseInsensitive);
 }
 
 int fullYear(const QString& digits)
@@ -144,11 +148,9 @@ std::optional<QDateTime> readDefaultDateText(QStringView text)
         || !fields[4].startsWith(u"GMT") || (fields[4][3] != u'+' && fields[4][3] != u'-'))
         return std::nullopt;
 
-    int month = 1;
-    while (month <= 12 && QLocale::c().monthName(month, QLocale::ShortFormat) != fields[1])
-        ++month;
+    const auto month = monthNamed(fields[1], Qt::CaseSensitive);
     const QList<QStringView> clock = fields[3].split(u':');
-    if (month > 12 || clock.size() != 3)
+    if (!month || clock.size() != 3)
         return std::nullopt;
 
     const auto day = digitsOf(fields[2], 1, 2);
@@ -161,7 +163,7 @@ std::optional<QDateTime> readDefaultDateText(QStringView text)
     if (!day || !year || !hour || !minute || !second || !zoneHours || !zoneMinutes)
         return std::nullopt;
 
-    const QDate date(*year, month, *day);
+    const QDate date(*year, *month, *day);
     const QTime time(*hour, *minute, *second);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;

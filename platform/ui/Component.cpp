@@ -75,8 +75,7 @@ void Component::validateNow()
 
 void Component::setStyleName(const QString& styleName)
 {
-    if (styleName != m_styleName)
-        m_selectors.reset();
+    m_selectors.reset();
     if (updateAndNotify(this, m_styleName, styleName, &Component::styleNameChanged))
         refreshStyles({});
 }

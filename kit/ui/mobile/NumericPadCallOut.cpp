@@ -103,13 +103,17 @@ void NumericPadCallOut::doValidation()
 void NumericPadCallOut::setBundleName(const QString& name)
 {
     ValueControl::setBundleName(name);
-    m_hasLocalizationChanged = true;
-    invalidateProperties();
+    applyLocalizationLater();
 }
 
 void NumericPadCallOut::setBundlePropertiesChain(const QString& chain)
 {
     ValueControl::setBundlePropertiesChain(chain);
+    applyLocalizationLater();
+}
+
+void NumericPadCallOut::applyLocalizationLater()
+{
     m_hasLocalizationChanged = true;
     invalidateProperties();
 }

@@ -85,6 +85,8 @@ private:
     void handleRelease(const QSinglePointEvent& event);
     void attachKeypad();
     void handOnSettings();
+    /// Applies the localisation chain in the next commit step.
+    void applyLocalizationLater();
     void open();
     void finishOpening();
     void onKeypadConfirmed();
