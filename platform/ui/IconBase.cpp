@@ -3,7 +3,7 @@
 #include "platform/core/Tracked.h"
 #include "platform/ui/Picture.h"
 
-#include <QHash>
+#include <QCache>
 #include <QPainter>
 #include <QQmlContext>
 #include <QQmlFile>
@@ -14,8 +14,9 @@ namespace platform {
 
 namespace {
 
-/// More than all the app's icons in all their colours and sizes.
-constexpr qsizetype MOST_DRAWINGS = 512;
+/// The bytes of drawings kept: all the app's icons in their colours and sizes, and a few bar edges
+/// of the window's widths.
+constexpr qsizetype KEPT_BYTES = 8 * 1024 * 1024;
 
 } // namespace
 
@@ -39,13 +40,13 @@ void IconBase::setColor(const QColor& color)
 
 QImage IconBase::draw(const QUrl& source, const QSize& size, const QColor& tint)
 {
-    static QHash<QString, QImage> drawings;
+    static QCache<QString, QImage> drawings(KEPT_BYTES);
     const QString key = QString("%1 %2x%3 %4")
                             .arg(source.toString())
                             .arg(size.width())
                             .arg(size.height())
                             .arg(tint.alpha() > 0 ? tint.name(QColor::HexArgb) : "own");
-    if (const auto drawn = drawings.constFind(key); drawn != drawings.cend())
+    if (const QImage* drawn = drawings.object(key))
         return *drawn;
 
     if (size.isEmpty())
@@ -64,9 +65,8 @@ QImage IconBase::draw(const QUrl& source, const QSize& size, const QColor& tint)
         }
     }
 
-    if (drawings.size() >= MOST_DRAWINGS)
-        drawings.clear();
-    drawings.insert(key, image);
+    // The least used go first; a null drawing costs a byte, so that it is kept as well.
+    drawings.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes()));
     return image;
 }
 

@@ -16,10 +16,10 @@ Item {
         anchors.fill: parent
         color: skin.hostComponent.styles.chromeColor
 
-        Image {
+        // Drawn as icons are, which spares loading every image reader at start.
+        Icon {
             anchors.fill: parent
             source: skin.border
-            sourceSize { width: skin.width; height: skin.height }
         }
     }
 
