@@ -76,14 +76,45 @@ public:
         return int(children().indexOf(qobject_cast<QQuickItem*>(child->object())));
     }
 
+    /// The name and description that the item's `Accessible` attachment gives.
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return attached(item(), "name").toString();
+        return kind == QAccessible::Description ? attached(item(), "description").toString()
+                                                : QString();
+    }
+
 protected:
     QQuickItem& item() const { return *static_cast<QQuickItem*>(object()); }
+
+    /// Whether it has the focus, is hidden, or lies wholly outside the window or what clips it.
+    QAccessible::State placeState() const
+    {
+        QAccessible::State state;
+        state.focused = item().hasActiveFocus();
+        state.invisible = !item().isVisible();
+        state.offscreen = !window() || visibleRect().isEmpty();
+        return state;
+    }
 
     virtual QList<QQuickItem*> children() const
     {
         QList<QQuickItem*> offered;
         collectOffered(item().childItems(), offered);
         return offered;
+    }
+
+private:
+    /// The part of the item that is not scrolled away or outside the window, in the scene.
+    QRectF visibleRect() const
+    {
+        QRectF visible = item().mapRectToScene(item().boundingRect());
+        for (const QQuickItem* above = item().parentItem(); above; above = above->parentItem()) {
+            if (above->clip())
+                visible &= above->mapRectToScene(above->boundingRect());
+        }
+        return visible & QRectF(QPointF(), window()->size());
     }
 };
 
@@ -106,6 +137,22 @@ protected:
     }
 };
 
+/// A scrolling pane that is a tab stop. Qt's own interface would offer all that it holds, hidden or
+/// not.
+class PaneInterface final : public ItemInterface {
+public:
+    using ItemInterface::ItemInterface;
+
+    QAccessible::Role role() const override { return QAccessible::Pane; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = placeState();
+        state.focusable = item().activeFocusOnTab();
+        return state;
+    }
+};
+
 /// Qt's own interface calls every Pressable a plain button, be it a tab, a link or a radio button.
 class PressableInterface final : public ItemInterface, public QAccessibleActionInterface {
 public:
@@ -116,22 +163,11 @@ public:
         return QAccessible::Role(item().property("role").toInt());
     }
 
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name)
-            return attached(item(), "name").toString();
-        return kind == QAccessible::Description ? attached(item(), "description").toString()
-                                                : QString();
-    }
-
     QAccessible::State state() const override
     {
-        QAccessible::State state;
+        QAccessible::State state = placeState();
         state.focusable = true;
-        state.focused = item().hasActiveFocus();
         state.disabled = !item().isEnabled();
-        state.invisible = !item().isVisible();
-        state.offscreen = !window() || !window()->geometry().intersects(rect());
         state.selected = attached(item(), "selected").toBool();
         state.checkable = attached(item(), "checkable").toBool();
         state.checked = attached(item(), "checked").toBool();
@@ -167,6 +203,9 @@ void AccessibleScope::installInterface()
             return new ScopeInterface(object);
         if (qobject_cast<PressableBase*>(object) && object->property("role").isValid())
             return new PressableInterface(object);
+        if (object->inherits("QQuickFlickable")
+            && attached(*object, "role").toInt() == QAccessible::Pane)
+            return new PaneInterface(object);
         return nullptr;
     });
 }

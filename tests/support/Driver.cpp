@@ -282,8 +282,17 @@ void Driver::type(const QString& text)
 
 void Driver::tabTo(const QString& name, Where where)
 {
-    for (int stop = 0; stop < MOST_TAB_STOPS && focused() != name; ++stop)
+    for (int stop = 0; stop < MOST_TAB_STOPS && focused() != name; ++stop) {
+        const QQuickItem* before = m_window->activeFocusItem();
         strike(Qt::Key_Tab);
+        // A screen reader says nothing of a stop without a name. The first key may only give the
+        // window its focus.
+        const QQuickItem* after = m_window->activeFocusItem();
+        if (before && after != before && focused().isEmpty())
+            return fail(QString("Tab stops at an unnamed %1 on the way to \"%2\".")
+                            .arg(after->metaObject()->className(), name),
+                        where);
+    }
     if (focused() != name)
         fail(QString("Tab never reaches \"%1\".").arg(name), where);
 }

@@ -71,7 +71,7 @@ public:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void strike(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void type(const QString& text);
-    /// Presses Tab until the control has the focus.
+    /// Presses Tab until the control has the focus. Each stop on the way must have a name.
     void tabTo(const QString& name, Where where = Where::current());
     void resize(const QSize& size);
     void turn();

@@ -13,6 +13,11 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     activeFocusOnTab: activeFocus || contentHeight > height + 1
     Keys.onPressed: event => scrollKeys.handle(event)
+    // Offered only while it is a stop of its own; otherwise what it holds stands in its place.
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Scrollable content"
+    Accessible.description: "Scroll with the arrow keys."
+    Accessible.ignored: !activeFocusOnTab
 
     FocusRing {
         parent: scroller

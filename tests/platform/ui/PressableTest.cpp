@@ -107,6 +107,40 @@ private slots:
         bench.driver.tap("Step");
         QCOMPARE(bench.clicks("Step"), 4);
     }
+
+    void aScreenReaderLearnsWhatIsScrolledAway()
+    {
+        support::Workbench bench;
+        QQuickItem& scroller = bench.place(R"(
+            Scroller {
+                width: 200
+                height: 100
+                contentHeight: 180
+
+                Column {
+                    Pressable { width: 200; height: 60; text: "Near" }
+                    Pressable { width: 200; height: 60; text: "Middle" }
+                    Pressable { width: 200; height: 60; text: "Far" }
+                    Pressable { width: 200; height: 60; text: "Hidden"; visible: false }
+                }
+            })");
+        bench.driver.settle();
+        const auto isAway = [&](const QString& name) { return bench.driver.state(name).offscreen; };
+        QVERIFY(!isAway("Near") && !isAway("Middle") && isAway("Far"));
+        QVERIFY(bench.driver.sees("Scrollable content"));
+        bench.driver.seeNo("Hidden");
+
+        scroller.setProperty("contentY", 120);
+        QVERIFY(isAway("Near") && isAway("Middle") && !isAway("Far"));
+
+        // With nothing more to see, the pane is no stop of its own, and its controls stand in its
+        // place.
+        scroller.setProperty("contentY", 0);
+        scroller.setProperty("contentHeight", 100);
+        bench.driver.seeNo("Scrollable content");
+        QVERIFY(bench.driver.sees("Near"));
+        bench.driver.seeNo("Hidden");
+    }
 };
 
 OSTREL_TEST(PressableTest)
