@@ -43,8 +43,6 @@ Stage::Stage(const QSize& size)
 
     AccessibleScope::installInterface();
     m_engine.addImportPath("qrc:/qt/qml");
-    // Rows that a list keeps ready beyond its edges are made between frames, not before the first.
-    m_engine.setIncubationController(m_window.incubationController());
     addStyleSheet(QUrl("qrc:/qt/qml/Ostrel/Platform/ui/qml/PlatformStyles.qml"));
 
     m_window.setMinimumSize(SMALLEST_WINDOW);
