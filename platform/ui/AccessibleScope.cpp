@@ -137,18 +137,29 @@ protected:
     }
 };
 
-/// A scrolling pane that is a tab stop. Qt's own interface would offer all that it holds, hidden or
-/// not.
-class PaneInterface final : public ItemInterface {
+/// A group of controls: a dialog, a tab list, a table, or a scrolling pane that is a tab stop. Qt's
+/// own interface would offer all that it holds, hidden or not.
+class GroupInterface final : public ItemInterface {
 public:
     using ItemInterface::ItemInterface;
 
-    QAccessible::Role role() const override { return QAccessible::Pane; }
+    static bool isGroup(const QObject& object)
+    {
+        static const QList<int> roles{QAccessible::Dialog, QAccessible::PageTabList,
+                                      QAccessible::Table, QAccessible::Pane};
+        return object.isQuickItemType() && roles.contains(attached(object, "role").toInt());
+    }
+
+    QAccessible::Role role() const override
+    {
+        return QAccessible::Role(attached(item(), "role").toInt());
+    }
 
     QAccessible::State state() const override
     {
         QAccessible::State state = placeState();
         state.focusable = item().activeFocusOnTab();
+        state.modal = role() == QAccessible::Dialog;
         return state;
     }
 };
@@ -171,6 +182,9 @@ public:
         state.selected = attached(item(), "selected").toBool();
         state.checkable = attached(item(), "checkable").toBool();
         state.checked = attached(item(), "checked").toBool();
+        state.expandable = item().property("isExpandable").toBool();
+        state.expanded = state.expandable && item().property("isExpanded").toBool();
+        state.collapsed = state.expandable && !state.expanded;
         return state;
     }
 
@@ -203,9 +217,8 @@ void AccessibleScope::installInterface()
             return new ScopeInterface(object);
         if (qobject_cast<PressableBase*>(object) && object->property("role").isValid())
             return new PressableInterface(object);
-        if (object->inherits("QQuickFlickable")
-            && attached(*object, "role").toInt() == QAccessible::Pane)
-            return new PaneInterface(object);
+        if (object && GroupInterface::isGroup(*object))
+            return new GroupInterface(object);
         return nullptr;
     });
 }

@@ -28,7 +28,10 @@ void choose(Journey& journey, const QString& group, const QString& type = {})
 QStringList selectedToggles(const Journey& journey)
 {
     QStringList toggles{HEALTH, RETIREMENT, LIFE, OTHER};
-    toggles.removeIf([&](const QString& name) { return !journey.state(name).checked; });
+    toggles.removeIf([&](const QString& name) {
+        const QAccessible::State state = journey.state(name);
+        return !state.expanded && !state.checked;
+    });
     return toggles;
 }
 

@@ -23,8 +23,9 @@ PopUpSkin {
     implicitWidth: minimumWidth
     implicitHeight: Math.max(minimumHeight, body.height + buttons.height + 3 * Theme.section)
     Accessible.role: Accessible.Dialog
-    Accessible.name: title.text
-    Accessible.description: message.text
+    // Without a title, the message names the alert, and is not read twice.
+    Accessible.name: title.text || message.text
+    Accessible.description: title.text ? message.text : ""
 
     Item {
         id: chrome

@@ -9,6 +9,8 @@ Item {
     readonly property alias lastButton: middleButton
 
     opacity: enabled ? 1 : Theme.disabledOpacity
+    Accessible.role: Accessible.PageTabList
+    Accessible.name: "Sections"
 
     Row {
         id: dataGroup

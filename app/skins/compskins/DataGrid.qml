@@ -17,6 +17,8 @@ Card {
     implicitHeight: headers.height + cells.height
     radius: Theme.controlRadius
     color: Theme.hovered
+    Accessible.role: Accessible.Table
+    Accessible.name: columns.map(column => column.header).join(", ")
 
     Grid {
         id: headers

@@ -11,8 +11,8 @@ ButtonSkin {
     implicitWidth: 2 * Theme.buttonWidth
     implicitHeight: Theme.target
     Accessible.description: hostComponent.label
-    Accessible.checkable: true
-    Accessible.checked: isOpen
+    isExpandable: true
+    isExpanded: isOpen
 
     Rectangle {
         anchors.fill: parent

@@ -14,8 +14,8 @@ ButtonSkin {
 
     implicitWidth: labelDisplay.implicitWidth + Theme.section + Theme.row
     implicitHeight: Math.max(Theme.row + Theme.gap, labelDisplay.height + 2 * Theme.gap)
-    Accessible.checkable: true
-    Accessible.checked: selected
+    isExpandable: true
+    isExpanded: selected
 
     Rectangle {
         anchors.fill: parent

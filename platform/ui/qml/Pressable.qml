@@ -8,6 +8,10 @@ PressableBase {
 
     /// What a screen reader calls it.
     property int role: Accessible.Button
+    /// For one that opens and closes what it heads, such as a section: what a screen reader says of
+    /// that. Qt's `Accessible` has no such states yet.
+    property bool isExpandable: false
+    property bool isExpanded: false
 
     function activate(event) {
         if (!event.isAutoRepeat)

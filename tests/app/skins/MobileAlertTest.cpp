@@ -107,10 +107,13 @@ private slots:
         bench.ask("save");
         bench.driver.settle();
         const qreal withTitle = bench.alert.height();
+        QCOMPARE(bench.driver.description("Question"), "Really save?");
 
+        // Without a title, the message names the alert, which a screen reader then reads once.
         bench.alert.setCloseButtonShown(false);
         bench.alert.show(std::nullopt, "");
         QCOMPARE(bench.shown(), QStringList({"Really save?", "No"}));
+        QCOMPARE(bench.driver.description("Really save?"), "");
         QVERIFY(bench.alert.height() < withTitle);
     }
 
