@@ -14,9 +14,21 @@ namespace platform {
 
 namespace {
 
-/// The bytes of drawings kept: all the app's icons in their colours and sizes, and a few bar edges
-/// of the window's widths.
-constexpr qsizetype KEPT_BYTES = 8 * 1024 * 1024;
+/// In device pixels. A larger drawing, such as a bar's edge, is made anew at each width that the
+/// window passes through.
+constexpr int LONGEST_ICON_SIDE = 256;
+/// All the app's icons in their colours and sizes.
+constexpr qsizetype ICON_BYTES = 6 * 1024 * 1024;
+/// A bar's edge in both orientations.
+constexpr qsizetype LARGE_BYTES = 2 * 1024 * 1024;
+
+/// Larger drawings are kept apart, so that a resize never pushes an icon out.
+QCache<QString, QImage>& drawingsOf(const QSize& size)
+{
+    static QCache<QString, QImage> icons(ICON_BYTES);
+    static QCache<QString, QImage> large(LARGE_BYTES);
+    return std::max(size.width(), size.height()) > LONGEST_ICON_SIDE ? large : icons;
+}
 
 } // namespace
 
@@ -40,7 +52,7 @@ void IconBase::setColor(const QColor& color)
 
 QImage IconBase::draw(const QUrl& source, const QSize& size, const QColor& tint)
 {
-    static QCache<QString, QImage> drawings(KEPT_BYTES);
+    QCache<QString, QImage>& drawings = drawingsOf(size);
     const QString key = QString("%1 %2x%3 %4")
                             .arg(source.toString())
                             .arg(size.width())

@@ -70,6 +70,23 @@ private slots:
         QCOMPARE(bench.stage.window().grabWindow().pixelColor(icon.mapToScene({58, 58}).toPoint()),
                  QColor(Qt::blue));
     }
+
+    void saysAnUnreadableDrawingOnceEvenAfterAWindowResize()
+    {
+        Bench bench;
+        delete &bench.icons();
+
+        // A bar's edge is drawn at each width that the window passes through.
+        auto& edge = bench.place(R"(Icon { source: "square.svg" })");
+        for (int width = 600; width <= 1280; width += 10) {
+            edge.setSize({qreal(width), 56});
+            bench.driver.frame();
+        }
+
+        // Said once already, in icons(): a second warning fails the test.
+        bench.place(R"(Icon { source: "missing.svg" })");
+        bench.driver.settle();
+    }
 };
 
 OSTREL_TEST(IconTest)
