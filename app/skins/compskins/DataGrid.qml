@@ -19,6 +19,7 @@ Card {
     color: Theme.hovered
     Accessible.role: Accessible.Table
     Accessible.name: columns.map(column => column.header).join(", ")
+    Accessible.ignored: !visible
 
     Grid {
         id: headers

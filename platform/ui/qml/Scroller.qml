@@ -17,7 +17,7 @@ Flickable {
     Accessible.role: Accessible.Pane
     Accessible.name: "Scrollable content"
     Accessible.description: "Scroll with the arrow keys."
-    Accessible.ignored: !activeFocusOnTab
+    Accessible.ignored: !visible || !activeFocusOnTab
 
     FocusRing {
         parent: scroller
