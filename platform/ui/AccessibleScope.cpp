@@ -92,7 +92,8 @@ protected:
     QAccessible::State placeState() const
     {
         QAccessible::State state;
-        state.focused = item().hasActiveFocus();
+        // A screen that holds the focus has it only while none of its controls does.
+        state.focused = window() && item().window()->activeFocusItem() == &item();
         state.invisible = !item().isVisible();
         state.offscreen = !window() || visibleRect().isEmpty();
         return state;
@@ -164,6 +165,21 @@ public:
     }
 };
 
+/// A screen, named by its title, so that a screen reader says which screen has come when it takes
+/// the focus.
+class ViewInterface final : public ItemInterface {
+public:
+    using ItemInterface::ItemInterface;
+
+    QAccessible::Role role() const override { return QAccessible::Pane; }
+    QAccessible::State state() const override { return placeState(); }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? static_cast<View&>(item()).title : QString();
+    }
+};
+
 /// Qt's own interface calls every Pressable a plain button, be it a tab, a link or a radio button.
 class PressableInterface final : public ItemInterface, public QAccessibleActionInterface {
 public:
@@ -217,6 +233,8 @@ void AccessibleScope::installInterface()
             return new ScopeInterface(object);
         if (qobject_cast<PressableBase*>(object) && object->property("role").isValid())
             return new PressableInterface(object);
+        if (qobject_cast<View*>(object))
+            return new ViewInterface(object);
         if (object && GroupInterface::isGroup(*object))
             return new GroupInterface(object);
         return nullptr;

@@ -254,7 +254,11 @@ private slots:
         journey.tabTo("Parking");
         journey.press(Qt::Key_Return);
         journey.see("The north lot is closed.");
+        // The screen that came has the focus, so that a screen reader says which it is; back home,
+        // the row that opened it has it again.
+        QCOMPARE(journey.focused(), "Message");
         journey.press(Qt::Key_Escape);
+        QCOMPARE(journey.focused(), "Parking");
 
         journey.tabTo("Edit");
         journey.press(Qt::Key_Space);

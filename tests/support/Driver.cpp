@@ -29,10 +29,11 @@ QString nameOf(const QAccessibleInterface* accessible)
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
-bool isText(const QAccessibleInterface* accessible)
+/// A text, or a screen or pane that holds controls, rather than a control.
+bool isNoControl(const QAccessibleInterface* accessible)
 {
     return accessible->role() == QAccessible::StaticText
-        || accessible->role() == QAccessible::Heading;
+        || accessible->role() == QAccessible::Heading || accessible->role() == QAccessible::Pane;
 }
 
 void collect(const QAccessibleInterface& parent, QList<QAccessibleInterface*>& found)
@@ -141,7 +142,7 @@ QQuickItem* Driver::find(const QString& name) const
     named.removeIf([&](const auto* each) { return nameOf(each) != name; });
     if (named.isEmpty())
         return nullptr;
-    const auto control = std::ranges::find_if_not(named, isText);
+    const auto control = std::ranges::find_if_not(named, isNoControl);
     return itemOf(control == named.end() ? named.first() : *control);
 }
 

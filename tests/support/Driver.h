@@ -40,7 +40,7 @@ public:
     bool waitUntil(const std::function<bool()>& condition, Where where = Where::current());
 
     // Looking
-    /// The offered item of that name, a control before a text; null if there is none.
+    /// The offered item of that name, a control before a text or a screen; null if there is none.
     QQuickItem* find(const QString& name) const;
     /// The name of all that is offered, in reading order.
     QStringList names() const;
