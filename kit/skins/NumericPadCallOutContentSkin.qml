@@ -10,8 +10,9 @@ Item {
     readonly property Item numericPadButtonContainerLayout: numericPadButtonContainer
     readonly property real innerWidth: width - 2 * Theme.padding
     readonly property real columnWidth: (innerWidth - 2 * Theme.gap) / 3
+    /// What a screen reader calls it.
+    property int role: Accessible.Dialog
 
-    Accessible.role: Accessible.Dialog
     Accessible.name: "Numeric keypad"
 
     Component {

@@ -144,16 +144,17 @@ class GroupInterface final : public ItemInterface {
 public:
     using ItemInterface::ItemInterface;
 
+    /// Qt asks for an item's interface as soon as its `Accessible` attachment is made, before the
+    /// attachment has a role, and keeps that answer; so a group names its role in a property of its
+    /// own, as a Pressable does.
     static bool isGroup(const QObject& object)
     {
-        static const QList<int> roles{QAccessible::Dialog, QAccessible::PageTabList,
-                                      QAccessible::Table, QAccessible::Pane};
-        return object.isQuickItemType() && roles.contains(attached(object, "role").toInt());
+        return object.isQuickItemType() && object.property("role").isValid();
     }
 
     QAccessible::Role role() const override
     {
-        return QAccessible::Role(attached(item(), "role").toInt());
+        return QAccessible::Role(item().property("role").toInt());
     }
 
     QAccessible::State state() const override

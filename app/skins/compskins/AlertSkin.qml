@@ -19,10 +19,11 @@ PopUpSkin {
     readonly property alias contentGroup: body
     readonly property alias cancelButton: cancel
     readonly property alias closeButton: close
+    /// What a screen reader calls it.
+    property int role: Accessible.Dialog
 
     implicitWidth: minimumWidth
     implicitHeight: Math.max(minimumHeight, body.height + buttons.height + 3 * Theme.section)
-    Accessible.role: Accessible.Dialog
     // Without a title, the message names the alert, and is not read twice.
     Accessible.name: title.text || message.text
     Accessible.description: title.text ? message.text : ""

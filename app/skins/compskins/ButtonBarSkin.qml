@@ -7,9 +7,10 @@ Item {
     required property ButtonBar hostComponent
     readonly property alias firstButton: middleButton
     readonly property alias lastButton: middleButton
+    /// What a screen reader calls it.
+    property int role: Accessible.PageTabList
 
     opacity: enabled ? 1 : Theme.disabledOpacity
-    Accessible.role: Accessible.PageTabList
     Accessible.name: "Sections"
 
     Row {

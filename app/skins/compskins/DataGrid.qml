@@ -9,6 +9,8 @@ Card {
     property var columns: []
     property var rows: []
     readonly property real columnWidth: (width - 2 * Theme.halfGap) / Math.max(1, columns.length)
+    /// What a screen reader calls it.
+    property int role: Accessible.Table
 
     function cellsOf(row) {
         return columns.map(column => ({ text: row[column.key], header: column.header, width: columnWidth }));
@@ -17,7 +19,6 @@ Card {
     implicitHeight: headers.height + cells.height
     radius: Theme.controlRadius
     color: Theme.hovered
-    Accessible.role: Accessible.Table
     Accessible.name: columns.map(column => column.header).join(", ")
     Accessible.ignored: !visible
 

@@ -6,6 +6,8 @@ Flickable {
     id: scroller
 
     readonly property ScrollKeys scrollKeys: ScrollKeys { flickable: scroller }
+    /// What a screen reader calls it.
+    property int role: Accessible.Pane
 
     clip: true
     contentWidth: width
@@ -14,7 +16,6 @@ Flickable {
     activeFocusOnTab: activeFocus || contentHeight > height + 1
     Keys.onPressed: event => scrollKeys.handle(event)
     // Offered only while it is a stop of its own; otherwise what it holds stands in its place.
-    Accessible.role: Accessible.Pane
     Accessible.name: "Scrollable content"
     Accessible.description: "Scroll with the arrow keys."
     Accessible.ignored: !visible || !activeFocusOnTab

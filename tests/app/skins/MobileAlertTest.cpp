@@ -108,6 +108,7 @@ private slots:
         bench.driver.settle();
         const qreal withTitle = bench.alert.height();
         QCOMPARE(bench.driver.description("Question"), "Really save?");
+        QVERIFY(bench.driver.state("Question").modal);
 
         // Without a title, the message names the alert, which a screen reader then reads once.
         bench.alert.setCloseButtonShown(false);
