@@ -134,7 +134,8 @@ public:
 protected:
     QList<QQuickItem*> children() const override
     {
-        return static_cast<AccessibleScope&>(item()).offeredItems();
+        const auto* scope = qobject_cast<const AccessibleScope*>(object());
+        return scope ? scope->offeredItems() : QList<QQuickItem*>();
     }
 };
 
@@ -177,7 +178,9 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? static_cast<View&>(item()).title : QString();
+        // Asked while the item is being destroyed, after the screen's own part is gone.
+        const auto* view = qobject_cast<const View*>(object());
+        return kind == QAccessible::Name && view ? view->title : QString();
     }
 };
 
