@@ -2,6 +2,7 @@
 #include "tests/support/TestRegistry.h"
 #include "tests/support/Workbench.h"
 
+#include <QAccessible>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -121,14 +122,23 @@ private slots:
                     Pressable { width: 200; height: 60; text: "Near" }
                     Pressable { width: 200; height: 60; text: "Middle" }
                     Pressable { width: 200; height: 60; text: "Far" }
-                    Pressable { width: 200; height: 60; text: "Hidden"; visible: false }
+                    Field { visible: false; Accessible.name: "Hidden" }
                 }
             })");
         bench.driver.settle();
         const auto isAway = [&](const QString& name) { return bench.driver.state(name).offscreen; };
         QVERIFY(!isAway("Near") && !isAway("Middle") && isAway("Far"));
         QVERIFY(bench.driver.sees("Scrollable content"));
-        bench.driver.seeNo("Hidden");
+        // Read from the pane itself: the driver looks only at what is visible.
+        const QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(&scroller);
+        QStringList offered;
+        for (int index = 0; index < pane->childCount(); ++index) {
+            const QAccessibleInterface* child = pane->child(index);
+            QCOMPARE(child->parent()->object(), static_cast<QObject*>(&scroller));
+            QCOMPARE(pane->indexOfChild(child), index);
+            offered.append(child->text(QAccessible::Name));
+        }
+        QCOMPARE(offered, QStringList({"Near", "Middle", "Far"}));
 
         scroller.setProperty("contentY", 120);
         QVERIFY(isAway("Near") && isAway("Middle") && !isAway("Far"));
