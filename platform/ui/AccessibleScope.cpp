@@ -4,6 +4,7 @@
 #include "platform/ui/navigation/View.h"
 
 #include <QAccessibleObject>
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -243,6 +244,14 @@ void AccessibleScope::installInterface()
             return new GroupInterface(object);
         return nullptr;
     });
+}
+
+void AccessibleScope::attachTo(QQuickItem& item)
+{
+    static const QMetaObject* const attachment =
+        QMetaType::fromName("QQuickAccessibleAttached*").metaObject();
+    if (attachment)
+        qmlAttachedPropertiesObject(&item, qmlAttachedPropertiesFunction(&item, attachment));
 }
 
 QList<QQuickItem*> AccessibleScope::offeredItems() const

@@ -19,6 +19,9 @@ public:
 
     /// For this class and for the QML type Pressable.
     static void installInterface();
+    /// Gives an item made in C++ the `Accessible` attachment that QML items get from their skin.
+    /// Qt's own interface looks for its parent among the items that have one.
+    static void attachTo(QQuickItem& item);
 
     /// The topmost accessible items among those that the user can reach.
     QList<QQuickItem*> offeredItems() const;

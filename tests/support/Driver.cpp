@@ -36,10 +36,24 @@ bool isNoControl(const QAccessibleInterface* accessible)
         || accessible->role() == QAccessible::Heading || accessible->role() == QAccessible::Pane;
 }
 
+/// A screen reader walks the tree down by children and up by parents, and both ways must agree.
+void checkParent(const QAccessibleInterface& parent, const QAccessibleInterface& child, int index)
+{
+    const QAccessibleInterface* above = child.parent();
+    if (QTest::currentTestFailed()
+        || (above && above->object() == parent.object() && parent.indexOfChild(&child) == index))
+        return;
+    const QString message = QString("\"%1\" is a child of \"%2\", but does not say so.")
+                                .arg(child.text(QAccessible::Name), parent.text(QAccessible::Name));
+    QTest::qFail(qUtf8Printable(message), __FILE__, __LINE__);
+}
+
 void collect(const QAccessibleInterface& parent, QList<QAccessibleInterface*>& found)
 {
     for (int index = 0, count = parent.childCount(); index < count; ++index) {
         QAccessibleInterface* child = parent.child(index);
+        if (child)
+            checkParent(parent, *child, index);
         if (child && itemOf(child) && itemOf(child)->isVisible()) {
             found.append(child);
             collect(*child, found);

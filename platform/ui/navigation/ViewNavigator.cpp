@@ -1,6 +1,7 @@
 #include "platform/ui/navigation/ViewNavigator.h"
 
 #include "platform/event/EventDispatcher.h"
+#include "platform/ui/AccessibleScope.h"
 
 #include <algorithm>
 
@@ -92,6 +93,7 @@ void ViewNavigator::showTop(View* outgoing, SlideViewTransition* transition)
         top.view = top.viewClass().release();
         top.view->setParent(m_contentGroup);
         top.view->setParentItem(m_contentGroup);
+        AccessibleScope::attachTo(*top.view);
     }
     View& incoming = *top.view;
     incoming.m_active = true;
