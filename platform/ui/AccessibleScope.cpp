@@ -77,6 +77,13 @@ public:
         return int(children().indexOf(qobject_cast<QQuickItem*>(child->object())));
     }
 
+    /// The role that a control or a group names in its property `role`, which exists before Qt
+    /// first asks for the interface.
+    QAccessible::Role role() const override
+    {
+        return QAccessible::Role(item().property("role").toInt());
+    }
+
     /// The name and description that the item's `Accessible` attachment gives.
     QString text(QAccessible::Text kind) const override
     {
@@ -154,11 +161,6 @@ public:
         return object.isQuickItemType() && object.property("role").isValid();
     }
 
-    QAccessible::Role role() const override
-    {
-        return QAccessible::Role(item().property("role").toInt());
-    }
-
     QAccessible::State state() const override
     {
         QAccessible::State state = placeState();
@@ -189,11 +191,6 @@ public:
 class PressableInterface final : public ItemInterface, public QAccessibleActionInterface {
 public:
     using ItemInterface::ItemInterface;
-
-    QAccessible::Role role() const override
-    {
-        return QAccessible::Role(item().property("role").toInt());
-    }
 
     QAccessible::State state() const override
     {

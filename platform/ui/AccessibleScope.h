@@ -17,7 +17,7 @@ class AccessibleScope : public QQuickItem {
 public:
     using QQuickItem::QQuickItem;
 
-    /// For this class and for the QML type Pressable.
+    /// For this class, for screens, and for the controls and groups that name their `role`.
     static void installInterface();
     /// Gives an item made in C++ the `Accessible` attachment that QML items get from their skin.
     /// Qt's own interface looks for its parent among the items that have one.
