@@ -287,8 +287,13 @@ void OstrelApplicationMediator::runTestAction(const NameValuePairVO& test)
 
 void OstrelApplicationMediator::leaveDeletedMessage()
 {
-    if (currentState() == States::MESSAGE)
-        callLater([this] { navigate(Actions::GOTO_HOME); });
+    if (currentState() != States::MESSAGE)
+        return;
+    // A tap meanwhile may have left the message already.
+    callLater([this] {
+        if (currentState() == States::MESSAGE)
+            navigate(Actions::GOTO_HOME);
+    });
 }
 
 void OstrelApplicationMediator::askBeforeDeleting() const

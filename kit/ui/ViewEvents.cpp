@@ -5,6 +5,7 @@
 #include "kit/event/UpdateEvent.h"
 #include "kit/interfaces/IValueChangingControl.h"
 #include "platform/event/EventDispatcher.h"
+#include "platform/ui/navigation/View.h"
 
 using platform::dispatchEvent;
 
@@ -12,6 +13,8 @@ namespace kit::ViewEvents {
 
 void raiseNavEvent(QObject& view, const QString& action, bool bubbles)
 {
+    if (!platform::isShown(&view))
+        return;
     dispatchEvent(&view, NavigationEvent(NavigationEvent::NAVIGATE, bubbles, false, action));
 }
 

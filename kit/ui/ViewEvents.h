@@ -9,6 +9,7 @@ class Event;
 /// How a view speaks to its mediator and to the shell, whichever base it has.
 namespace kit::ViewEvents {
 
+/// Nothing, from a screen that has left the display: the state has moved on without it.
 void raiseNavEvent(QObject& view, const QString& action, bool bubbles);
 void raiseActionEvent(QObject& view, const QString& action, bool bubbles, const QVariant& value);
 

@@ -5,17 +5,20 @@
 
 namespace platform {
 
-void Timer::start(std::chrono::milliseconds delay, std::function<void()> work)
+void Timer::start(std::chrono::milliseconds delay, std::function<void()> work, QObject* owner)
 {
-    start(runtime().clock(), delay, std::move(work));
+    start(runtime().clock(), delay, std::move(work), owner);
 }
 
-void Timer::start(Clock& clock, std::chrono::milliseconds delay, std::function<void()> work)
+void Timer::start(Clock& clock, std::chrono::milliseconds delay, std::function<void()> work,
+                  QObject* owner)
 {
-    m_pending = std::make_unique<QObject>();
-    clock.singleShot(delay, m_pending.get(), [this, work = std::move(work)] {
+    stop();
+    // A child of the owner, so that the owner takes it along when it goes.
+    m_pending = new QObject(owner);
+    clock.singleShot(delay, m_pending, [this, work = std::move(work)] {
         // The work may start this timer again, or destroy it.
-        m_pending.release()->deleteLater();
+        std::exchange(m_pending, nullptr)->deleteLater();
         work();
     });
 }

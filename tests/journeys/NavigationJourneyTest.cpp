@@ -137,6 +137,43 @@ private slots:
         QCOMPARE(barLayers().size(), layersAtRest);
     }
 
+    void aTabTappedAsAMessageOpensLeadsToItsScreenAlone_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("away");
+        QTest::newRow("help") << "Help" << States::HELP << "Home";
+        QTest::newRow("providers") << "Benefit Providers" << States::BENEFIT_PROVIDERS << "Help";
+        QTest::newRow("guide") << "Use Ostrel Velder" << States::OSTREL_VELDER << "Help";
+    }
+
+    void aTabTappedAsAMessageOpensLeadsToItsScreenAlone()
+    {
+        constexpr auto MESSAGE = "Annual enrollment opens soon";
+        QFETCH(QString, tab);
+        QFETCH(QString, state);
+        QFETCH(QString, away);
+        Journey journey(SampleEmployees::NASHVILLE);
+        const QStringList homeMediators = journey.screenMediators();
+        const std::optional<int> unread = journey.badge();
+        const QString readState = journey.description(MESSAGE);
+
+        journey.tapAt(Journey::centerOf(*journey.find(MESSAGE)));
+        journey.wait(40ms);
+        journey.tapAt(Journey::centerOf(*journey.find(tab)));
+        journey.settle();
+        QCOMPARE(journey.navigationState(), state);
+        QCOMPARE(faultOfScreen(journey, homeMediators), "");
+        QCOMPARE(journey.badge(), unread);
+
+        journey.tap(away);
+        QCOMPARE(faultOfScreen(journey, homeMediators), "");
+        journey.tap("Home");
+        QCOMPARE(journey.navigationState(), States::HOME);
+        QCOMPARE(journey.description(MESSAGE), readState);
+        QCOMPARE(journey.badge(), unread);
+    }
+
     void survivesRandomTapsKeysAndTurns_data()
     {
         QTest::addColumn<int>("seed");

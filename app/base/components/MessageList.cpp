@@ -4,6 +4,7 @@
 #include "app/model/vo/MessageVO.h"
 #include "platform/core/Tracked.h"
 #include "platform/event/EventDispatcher.h"
+#include "platform/ui/navigation/View.h"
 
 using namespace platform;
 
@@ -43,12 +44,15 @@ void MessageList::selectMessage(const QString& id)
 {
     if (m_isDragged)
         return;
-    m_showMessageDetailTimer.start(OPEN_DELAY, [this, id] {
-        if (m_isListEditable)
-            return;
-        m_selectedMessageID = id;
-        dispatchEvent(this, Event(SELECTED_MESSAGEID_CHANGED));
-    });
+    m_showMessageDetailTimer.start(
+        OPEN_DELAY,
+        [this, id] {
+            if (m_isListEditable)
+                return;
+            m_selectedMessageID = id;
+            dispatchEvent(this, Event(SELECTED_MESSAGEID_CHANGED));
+        },
+        whileShown(this));
 }
 
 void MessageList::selectForDeletion(const QString& id)

@@ -30,7 +30,7 @@ public:
     QQuickItem* dataGroup() const { return m_dataGroup; }
 
     /// Selects the message a moment later, so that quick taps open one message once. Nothing is
-    /// selected in edit mode.
+    /// selected in edit mode, or once the inbox has left the display.
     Q_INVOKABLE void selectMessage(const QString& id);
     Q_INVOKABLE void selectForDeletion(const QString& id);
 

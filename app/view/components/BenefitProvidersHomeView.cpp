@@ -3,6 +3,7 @@
 #include "platform/core/CallLater.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/navigation/View.h"
 
 namespace app {
 
@@ -100,7 +101,7 @@ void BenefitProvidersHomeView::handleToggle(const QString& toggleId)
 {
     if (m_isSpinnerListOpen) {
         closeSpinner();
-        callLater(this, [this, toggleId] { openSpinner(toggleId); });
+        callLater(whileShown(this), [this, toggleId] { openSpinner(toggleId); });
         return;
     }
 

@@ -1,6 +1,7 @@
 #include "app/view/components/BenefitProvidersSelectorView.h"
 
 #include "platform/core/CallLater.h"
+#include "platform/ui/navigation/View.h"
 
 namespace app {
 
@@ -30,7 +31,7 @@ void BenefitProvidersSelectorView::setSelectedRetirementGroup(
 
 void BenefitProvidersSelectorView::confirm()
 {
-    platform::callLater(this, [this] {
+    platform::callLater(platform::whileShown(this), [this] {
         const auto group = selectedRecord<RetirementGroupVO>();
         if (group && !group->id.isEmpty())
             raiseActionEvent(DONE_CLICKED, false, QVariant::fromValue(*group));

@@ -10,6 +10,7 @@
 #include "platform/device/Runtime.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/event/EventDispatcher.h"
+#include "platform/ui/navigation/View.h"
 
 using namespace platform;
 
@@ -167,7 +168,8 @@ void UseOstrelVelderView::coverContent()
         m_presentViewImageProxy->setX(0);
         m_contentGroup->setX(OUT_OF_SIGHT);
     }
-    callLater(this, [this] { raiseActionEvent(PRESENT_VIEW_IMAGE_PROXY_CHANGED, false); });
+    callLater(whileShown(this),
+              [this] { raiseActionEvent(PRESENT_VIEW_IMAGE_PROXY_CHANGED, false); });
 }
 
 void UseOstrelVelderView::slide(bool isForward)
@@ -184,7 +186,7 @@ void UseOstrelVelderView::slide(bool isForward)
 
 void UseOstrelVelderView::endSlide()
 {
-    callLater(this, [this] {
+    callLater(whileShown(this), [this] {
         setPartProperty(m_contentGroup, "x", 0);
         if (m_presentViewImageProxy)
             m_presentViewImageProxy->setSource({});

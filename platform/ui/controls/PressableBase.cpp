@@ -1,6 +1,7 @@
 #include "platform/ui/controls/PressableBase.h"
 
 #include "platform/core/Tracked.h"
+#include "platform/ui/navigation/View.h"
 
 #include <QPointer>
 
@@ -156,15 +157,18 @@ void PressableBase::setHovered(bool hovered)
 
 void PressableBase::repeat(std::chrono::milliseconds delay)
 {
-    m_repeater.start(delay, [this] {
-        if (!m_down)
-            return;
-        m_hasRepeated = true;
-        const QPointer<PressableBase> self(this);
-        emit clicked();
-        if (self && m_down)
-            repeat(REPEAT_INTERVAL);
-    });
+    m_repeater.start(
+        delay,
+        [this] {
+            if (!m_down)
+                return;
+            m_hasRepeated = true;
+            const QPointer<PressableBase> self(this);
+            emit clicked();
+            if (self && m_down)
+                repeat(REPEAT_INTERVAL);
+        },
+        whileShown(this));
 }
 
 } // namespace platform

@@ -32,6 +32,10 @@ public:
     /// Whether it is the top of the stack. A view that is sliding out is not.
     bool isActive() const { return m_active; }
 
+    /// The owner of what the view put off while it was on display. It goes, and that work with it,
+    /// when the view leaves the display.
+    QObject& displayLifetime() const { return *m_displayLifetime; }
+
     QString title;
     /// The action bar's left and right content. The view owns the items.
     QList<QQuickItem*> navigationContent;
@@ -42,7 +46,18 @@ private:
     friend class ViewNavigator;
 
     bool m_active = false;
+    std::unique_ptr<QObject> m_displayLifetime = std::make_unique<QObject>();
 };
+
+/// The view that holds the item, if it lies on one.
+View* viewOf(const QObject* item);
+
+/// The owner for work that an item puts off for its screen: the work is dropped once that screen
+/// has left the display. An item on no view is its own owner.
+QObject* whileShown(QObject* item);
+
+/// Whether the item's screen is the one on display. An item on no view is always shown.
+bool isShown(const QObject* item);
 
 /// Stands for a view's class: each call makes one instance.
 using ViewClass = std::function<std::unique_ptr<View>()>;

@@ -85,6 +85,7 @@ void ViewNavigator::showTop(View* outgoing, SlideViewTransition* transition)
     m_outgoing = outgoing;
     if (outgoing) {
         outgoing->m_active = false;
+        outgoing->m_displayLifetime = std::make_unique<QObject>();
         dispatchEvent(outgoing, Event(View::VIEW_DEACTIVATE));
     }
 

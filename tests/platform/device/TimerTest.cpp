@@ -22,6 +22,10 @@ private slots:
         stopped.start(10ms, [&] { fired += "stopped"; });
         stopped.stop();
         Timer().start(10ms, [&] { fired += "destroyed"; });
+        Timer owned;
+        owned.start(
+            10ms, [&] { fired += "owned"; }, std::make_unique<QObject>().get());
+        QVERIFY(!owned.isRunning());
 
         devices.clock->advance(19ms);
         QVERIFY(fired.isEmpty() && restarted.isRunning() && !stopped.isRunning());

@@ -1,4 +1,6 @@
+#include "platform/core/CallLater.h"
 #include "platform/core/Tracked.h"
+#include "platform/device/Timer.h"
 #include "platform/mvc/Mediator.h"
 #include "platform/ui/controls/ButtonBase.h"
 #include "platform/ui/popup/PopUpContainer.h"
@@ -198,6 +200,31 @@ private slots:
                  QStringList({"removed second", "removed third", "removed second"}));
         QCOMPARE(bench.navigator.activeView(), first);
         QCOMPARE(first->x(), 0);
+    }
+
+    void dropsWhatAViewPutOffOnceItHasLeftTheDisplay()
+    {
+        Bench bench;
+        Counter& first = bench.push("first", View::DestructionPolicy::Never);
+        QStringList ran;
+        Timer timer;
+        timer.start(
+            100ms, [&] { ran += "timer"; }, whileShown(&first));
+        callLater(whileShown(first.skin()), [&] { ran += "before"; });
+        QVERIFY(isShown(first.skin()));
+
+        bench.push("second");
+        QVERIFY(!isShown(first.skin()));
+        // Put off while covered, such as a reply that updates the view.
+        callLater(whileShown(&first), [&] { ran += "covered"; });
+        bench.driver.settle();
+        QCOMPARE(ran, QStringList{"covered"});
+        QVERIFY(!timer.isRunning());
+
+        bench.navigator.popView();
+        QVERIFY(isShown(&first));
+        QObject free;
+        QCOMPARE(whileShown(&free), &free);
     }
 
     void modalPopUpBlocksTapsAndKeysWhileViewsMove()
