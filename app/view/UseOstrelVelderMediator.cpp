@@ -9,6 +9,7 @@
 #include "app/model/NavigationProxy.h"
 #include "app/view/components/mobileviewbridge/ViewBridges.h"
 #include "kit/event/ActionEvent.h"
+#include "platform/ui/navigation/View.h"
 
 using namespace std::chrono_literals;
 
@@ -75,8 +76,6 @@ void UseOstrelVelderMediator::handleNotification(const platform::Notification& n
         showCoverage();
     } else if (proxy<NavigationProxy>().state() != States::OSTREL_VELDER) {
         bridge().toggleBackButton(false);
-        m_noticeTimer.stop();
-        m_slideTimer.stop();
     }
 }
 
@@ -87,10 +86,9 @@ void UseOstrelVelderMediator::setUp()
     bridge().setupActionBarStyle();
     listen(&view(), kit::ActionEvent::DO_ACTION, &UseOstrelVelderMediator::onAction);
 
-    if (!proxy<NavigationProxy>().vo().isOstrelVelderInitialPopupShown()) {
-        m_noticeTimer.start(NOTICE_DELAY, [this] { showNotices(); });
-        updateNavigation(ApplicationNotifs::UPDATE_IS_OSTRELVELDERINITIALPOPUP_SHOWN, true);
-    }
+    if (!proxy<NavigationProxy>().vo().isOstrelVelderInitialPopupShown())
+        m_noticeTimer.start(
+            NOTICE_DELAY, [this] { showNotices(); }, platform::whileShown(&view()));
     updateNavigation(ApplicationNotifs::DECISION_TREE_HISTORY_RESET);
     showCoverage();
 }
@@ -124,7 +122,8 @@ void UseOstrelVelderMediator::carryChangeOut()
     sendNotification(ApplicationNotifs::SET_GOOGLE_ANALYTICS,
                      GoogleAnalyticConstants::USE_OSTREL_VELDER.name() + '/'
                          + QString::number(m_nextDestinationScreenId));
-    m_slideTimer.start(SLIDE_DELAY, [this] { recordChangeAndSlide(); });
+    m_slideTimer.start(
+        SLIDE_DELAY, [this] { recordChangeAndSlide(); }, platform::whileShown(&view()));
 }
 
 void UseOstrelVelderMediator::recordChangeAndSlide()
@@ -157,8 +156,10 @@ void UseOstrelVelderMediator::showCoverage() const
     view().setSelectedMendrelLevels(level ? CoverageRow::of(*level) : CoverageRow());
 }
 
+/// Once a run, and only as the notices really open: a user who left at once sees them next time.
 void UseOstrelVelderMediator::showNotices() const
 {
+    updateNavigation(ApplicationNotifs::UPDATE_IS_OSTRELVELDERINITIALPOPUP_SHOWN, true);
     const BenefitProxy& benefits = proxy<BenefitProxy>();
     QString marketKey = benefits.selectedMarketVO().value_or(MarketVO()).label;
     marketKey.remove('-').remove(' ');

@@ -1,3 +1,4 @@
+#include "app/base/constants/States.h"
 #include "app/model/DecisionTreeProxy.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TestRegistry.h"
@@ -185,6 +186,28 @@ private slots:
         journey.tap("Help");
         journey.tap(TREE_TAB);
         QVERIFY(journey.sees(A_ROOT_LINK));
+    }
+
+    void aVisitTooShortForTheNoticeLeavesItForTheNext()
+    {
+        constexpr auto NOTICE = "Due to the limited provider networks";
+        Journey journey(SampleEmployees::NASHVILLE);
+        tools::Benefits& benefits = journey.standIn.employee(SampleEmployees::NASHVILLE).benefits;
+        benefits.market = "1";
+        benefits.medicalPlanCode = "251";
+        journey.restart();
+        // Where the tab comes to rest: in mid-slide two tab bars pass each other.
+        const QPointF help = Journey::centerOf(*journey.find("Help"));
+
+        journey.tapAt(Journey::centerOf(*journey.find(TREE_TAB)));
+        journey.wait(100ms);
+        journey.tapAt(help);
+        journey.settle();
+        QCOMPARE(journey.navigationState(), app::States::HELP);
+        QVERIFY(!journey.application().popUpLayer().topModal());
+
+        journey.tap(TREE_TAB);
+        journey.seeText(NOTICE);
     }
 
     void linksInTheTextWorkByKeyboard()
