@@ -28,7 +28,14 @@ std::pair<QString, Factory> entry()
             }};
 }
 
+constexpr int NO_INDEX = -1;
+
 } // namespace
+
+QString mediatorNameOf(const QString& className, int index)
+{
+    return index == NO_INDEX ? className : className + QString::number(index);
+}
 
 std::unique_ptr<platform::Mediator> createScreenMediator(const QString& className, QObject* view)
 {

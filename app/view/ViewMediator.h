@@ -1,13 +1,13 @@
 #pragma once
 
+#include "app/view/ScreenMediators.h"
 #include "kit/framework/Notifications.h"
-#include "platform/mvc/Mediator.h"
 #include "platform/mvc/StateMachine.h"
 
 namespace app {
 
 /// The base of the mediators that views ask for. It registers under its class's name followed by
-/// the view's index, and sets itself up one frame later.
+/// the view's index, if it has one, and sets itself up one frame later.
 template <typename View>
 class ViewMediator : public platform::Mediator {
 public:
@@ -20,7 +20,7 @@ public:
 
 protected:
     ViewMediator(const QString& className, View& view)
-        : Mediator(className + QString::number(view.index()), &view)
+        : Mediator(mediatorNameOf(className, view.index()), &view)
     {
     }
 

@@ -1,4 +1,6 @@
 #include "app/shell/AppStyles.h"
+#include "app/view/components/HelpView.h"
+#include "platform/mvc/Mediator.h"
 #include "tests/app/RunningApp.h"
 #include "tests/support/TestDevices.h"
 #include "tests/support/TestRegistry.h"
@@ -50,6 +52,40 @@ private slots:
         app.driver.settle();
         QVERIFY(app.log.heard.isEmpty());
         QVERIFY(app.facade->hasMediator("HelpMediator1"));
+    }
+
+    void theScreenShownKeepsItsMediatorsWhenABridgeOfItsClassLeaves()
+    {
+        const TestDevices devices;
+        RunningApp app(*devices.clock);
+        app.application.showMappedFSMView("/states/help");
+        app.driver.settle();
+        // A move that changes no screen, and a second help screen slides in over the first.
+        app.application.showMappedFSMView("/states/message");
+        app.application.showMappedFSMView("/states/help");
+        app.driver.settle();
+
+        const platform::View* shown = app.application.getActiveView();
+        for (const char* name : {"HelpMediator1", "NavigationMediator5"}) {
+            const platform::Mediator* mediator = app.facade->retrieveMediator(name);
+            QVERIFY2(mediator, name);
+            QVERIFY(shown->isAncestorOf(qobject_cast<QQuickItem*>(mediator->viewComponent())));
+        }
+    }
+
+    void namesAViewWithoutIndexByItsMediatorsClassAlone()
+    {
+        const TestDevices devices;
+        RunningApp app(*devices.clock);
+        app::HelpView view;
+        view.setProperty("mediator", "HelpMediator");
+        QCOMPARE(view.index(), -1);
+
+        QObject* const body = &view;
+        app.facade->sendNotification("REGISTER_VIEW_MEDIATOR", body);
+        QCOMPARE(app.facade->retrieveMediator("HelpMediator")->viewComponent(), body);
+        app.facade->sendNotification("REMOVE_VIEW_MEDIATOR", body);
+        QVERIFY(!app.facade->hasMediator("HelpMediator"));
     }
 
     void sizeStylesAndBusyIndicatorFollowTheWindow()
