@@ -49,7 +49,8 @@ void ApplicationMediator::initializeNotifService()
 
     QObject::connect(&push(), &PushService::notificationReceived, lifetime(),
                      [this] { announceNewMessage(); });
-    QObject::connect(&push(), &PushService::errorOccurred, lifetime(), [this] { setBusy(false); });
+    QObject::connect(&push(), &PushService::errorOccurred, lifetime(),
+                     [this] { handleStreamError(); });
     QObject::connect(&push(), &PushService::registered, lifetime(),
                      [this](const QString& token) { handleToken(token); });
     QObject::connect(&push(), &PushService::registrationFailed, lifetime(),
@@ -90,6 +91,7 @@ void ApplicationMediator::registerForPush(bool atStartup)
     registration.saveRegistration();
 
     m_tokenUse = atStartup ? TokenUse::StoredEmployee : TokenUse::Form;
+    m_isAwaitingToken = true;
     setBusy(true);
     try {
         push().registerDevice(viewComp().gcmProjectId());
@@ -102,6 +104,7 @@ void ApplicationMediator::handleToken(const QString& token)
 {
     if (m_tokenUse == TokenUse::None)
         return;
+    m_isAwaitingToken = false;
     setBusy(false);
     if (m_tokenUse == TokenUse::StoredEmployee)
         registerWithRux(token, true);
@@ -111,8 +114,16 @@ void ApplicationMediator::handleToken(const QString& token)
 
 void ApplicationMediator::handleRegistrationFailure(const QString& reason)
 {
+    m_isAwaitingToken = false;
     setBusy(false);
     warn("There was a problem registering the app: " + reason);
+}
+
+/// A broken stream is routine, and the busy indicator may be another's, such as a registration's.
+void ApplicationMediator::handleStreamError()
+{
+    if (std::exchange(m_isAwaitingToken, false))
+        setBusy(false);
 }
 
 void ApplicationMediator::openNote(const QString& message) const

@@ -24,11 +24,15 @@ private:
     void registerForPush(bool atStartup);
     void handleToken(const QString& token);
     void handleRegistrationFailure(const QString& reason);
+    /// The stream broke off, and is being opened again.
+    void handleStreamError();
 
     void openNote(const QString& message) const;
     void setBusy(bool isBusy) const;
 
     TokenUse m_tokenUse = TokenUse::None;
+    /// Whether the busy indicator is up for a token that has yet to come.
+    bool m_isAwaitingToken = false;
 };
 
 } // namespace app

@@ -112,6 +112,18 @@ private slots:
         app.driver.see("There was a problem registering the app: No storage.");
     }
 
+    void aStreamThatBreaksOffLeavesAnotherBusyIndicatorUp()
+    {
+        const TestDevices devices;
+        RunningApp app(*devices.clock, {BUSY});
+        // As the device registration does, once it has its token.
+        app.send(BUSY, true);
+        emit devices.push->errorOccurred();
+        app.driver.settle();
+        QCOMPARE(app.log.heard.size(), 1);
+        QVERIFY(isBusy(app));
+    }
+
     void notesAtStartThatPushIsOffAndReportsNoAnswer()
     {
         const TestDevices devices;
