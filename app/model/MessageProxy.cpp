@@ -350,6 +350,7 @@ void MessageProxy::addLocalMessages()
     addMessages({entry("This is a message %1", "This is the message %1 content"),
                  entry("This is another message %1", "This is the message content for %1")});
     sendNotification(ApplicationNotifs::GET_NEW_MESSAGES_SUCCESS);
+    sendNotification(ApplicationNotifs::GET_NEWMESSAGE_STATUS_CLOSE);
 }
 
 void MessageProxy::warn(const QString& text) const

@@ -75,8 +75,12 @@ void AddMessageCommand::execute(const Notification& notification)
 void GetNewMessagesCommand::execute(const Notification&)
 {
     const QString registrationId = proxy<RegistrationProxy>().registrationId();
-    if (!registrationId.isEmpty())
-        proxy<MessageProxy>().getNewMessages(registrationId);
+    if (registrationId.isEmpty()) {
+        // No fetch will answer, so the strip that a swipe opened closes at once.
+        sendNotification(ApplicationNotifs::GET_NEWMESSAGE_STATUS_CLOSE);
+        return;
+    }
+    proxy<MessageProxy>().getNewMessages(registrationId);
 }
 
 void UpdateMarketCommand::execute(const Notification& notification)

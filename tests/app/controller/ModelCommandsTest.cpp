@@ -89,13 +89,16 @@ private slots:
     void requestThatLacksWhatItNeedsDoesNothing()
     {
         ModelFixture model;
-        for (const auto name :
-             {Notifs::REGISTER_WITH_RUX, Notifs::UPDATE_MESSAGE, Notifs::ADD_MESSAGE,
-              Notifs::UPDATE_BENEFIT_TYPE, Notifs::GET_NEW_MESSAGES}) {
+        for (const auto name : {Notifs::REGISTER_WITH_RUX, Notifs::UPDATE_MESSAGE,
+                                Notifs::ADD_MESSAGE, Notifs::UPDATE_BENEFIT_TYPE}) {
             model.facade().sendNotification(name);
             model.facade().sendNotification(name, "a text");
         }
         QCOMPARE(model.log().takeNames(), {});
+
+        // Without a registration no fetch starts, and the strip that a swipe opened closes.
+        model.facade().sendNotification(Notifs::GET_NEW_MESSAGES);
+        QCOMPARE(model.log().takeNames(), QStringList({Notifs::GET_NEWMESSAGE_STATUS_CLOSE}));
         QVERIFY(model.devices.http->requests.isEmpty());
     }
 

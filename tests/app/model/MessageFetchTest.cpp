@@ -211,7 +211,9 @@ private slots:
         model.inbox().getNewMessages("abc");
 
         QVERIFY(model.devices.http->requests.isEmpty());
-        QCOMPARE(model.log().takeNames().last(), Notifs::GET_NEW_MESSAGES_SUCCESS);
+        QCOMPARE(
+            model.log().takeNames().last(2),
+            QStringList({Notifs::GET_NEW_MESSAGES_SUCCESS, Notifs::GET_NEWMESSAGE_STATUS_CLOSE}));
         QCOMPARE(model.messageIds().size(), 2);
         const MessageVO* second = model.inbox().getMessages().last();
         QCOMPARE(second->id().size(), 20);
