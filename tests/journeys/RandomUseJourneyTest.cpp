@@ -13,7 +13,9 @@ using tools::SampleEmployees;
 namespace {
 
 constexpr int ROUNDS = 4;
-constexpr std::array PAUSES{0ms, 0ms, 16ms, 100ms, 250ms, 440ms};
+/// Up to a little over the slides' 450 ms: taps land inside the inbox's 100 ms, the guide's
+/// 250 ms, the slides and the frames between.
+constexpr auto LONGEST_PAUSE = 480;
 constexpr std::array KEYS{Qt::Key_Tab,    Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Space,
                           Qt::Key_Return, Qt::Key_Escape, Qt::Key_Up,      Qt::Key_Down,
                           Qt::Key_End,    Qt::Key_7};
@@ -45,7 +47,8 @@ public:
         else
             m_journey.standIn.sendMessage("News",
                                           "<b>Read</b> <a href='https://example.com'>this</a>");
-        m_journey.wait(anyOf(PAUSES));
+        const int pause = m_random.bounded(4) == 0 ? 0 : m_random.bounded(1, LONGEST_PAUSE);
+        m_journey.wait(std::chrono::milliseconds(pause));
     }
 
 private:
@@ -104,6 +107,27 @@ void findTheWayHome(Journey& journey)
     QVERIFY(journey.sees("Information"));
 }
 
+/// Each tab leads to its own screen, and home again.
+void visitEveryTab(Journey& journey)
+{
+    const QList<app::TabItem>& tabs = journey.application().menuProviderComplete;
+    if (!std::ranges::all_of(tabs,
+                             [&](const app::TabItem& tab) { return journey.sees(tab.label); }))
+        return;
+    for (const app::TabItem& tab : tabs) {
+        journey.tap(tab.label);
+        // The guide's notices.
+        while (journey.application().popUpLayer().topModal() && !QTest::currentTestFailed())
+            journey.tap("Ok");
+        QCOMPARE(journey.faultOfScreen(), "");
+        const QString state = QString(tab.data).replace("/actions/goto/", "/states/");
+        QCOMPARE(journey.navigationState(), state);
+        QVERIFY(journey.application().getActiveView()->inherits(
+            qPrintable("app::" + *app::States::getMappedViewBridgeFromState(state))));
+    }
+    journey.tap(tabs.first().label);
+}
+
 } // namespace
 
 /// OSTREL_RANDOM_STEPS makes the runs longer, and OSTREL_RANDOM_SEED makes them other ones.
@@ -129,9 +153,12 @@ private slots:
         Monkey monkey(journey, qEnvironmentVariableIntValue("OSTREL_RANDOM_SEED"));
 
         for (int round = 0; round < ROUNDS && !QTest::currentTestFailed(); ++round) {
-            for (int step = 0; step < steps / ROUNDS; ++step)
+            for (int step = 0; step < steps / ROUNDS && !QTest::currentTestFailed(); ++step) {
                 monkey.act();
+                QCOMPARE(journey.faultOfScreen(), "");
+            }
             findTheWayHome(journey);
+            visitEveryTab(journey);
         }
     }
 };

@@ -5,6 +5,8 @@
 #include "app/model/RegistrationProxy.h"
 #include "app/model/vo/RegistrationVO.h"
 #include "app/view/OstrelApplicationMediator.h"
+#include "app/view/ScreenMediators.h"
+#include "platform/mvc/Mediator.h"
 #include "platform/mvc/StateMachine.h"
 #include "tests/support/NotificationLog.h"
 
@@ -158,6 +160,34 @@ QStringList Journey::screenMediators() const
 const QString& Journey::navigationState() const
 {
     return m_facade->proxy<app::NavigationProxy>().state();
+}
+
+QString Journey::faultOfScreen() const
+{
+    const platform::View* shown = m_application->navigator().activeView();
+    QString fault;
+    const std::function<void(const QQuickItem&)> check = [&](const QQuickItem& item) {
+        for (const QQuickItem* part : item.childItems()) {
+            const QString mediatorClass = part->property("mediator").toString();
+            if (!fault.isEmpty() || !part->isVisible())
+                continue;
+            if (!mediatorClass.isEmpty()) {
+                const QString name =
+                    app::mediatorNameOf(mediatorClass, part->property("index").toInt());
+                const platform::Mediator* mediator = m_facade->retrieveMediator(name);
+                if (!mediator || mediator->viewComponent() != part)
+                    fault = QString("%1 lacks %2").arg(shown->metaObject()->className(), name);
+            }
+            check(*part);
+        }
+    };
+    check(*shown);
+
+    const bool isHome = m_application->navigator().length() == 1;
+    if (fault.isEmpty() && !isHome && !m_application->popUpLayer().topModal() && !sees("Back")
+        && !sees(m_application->menuProviderComplete.first().label))
+        fault = QString("%1 offers no way away").arg(shown->metaObject()->className());
+    return fault;
 }
 
 /// An earlier run of the model alone, which leaves what the registration form would have left.

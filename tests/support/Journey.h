@@ -61,6 +61,9 @@ public:
     /// The names of the registered mediators, sorted, without the two that serve the whole app.
     QStringList screenMediators() const;
     const QString& navigationState() const;
+    /// What keeps the screen shown from working; empty if nothing does. Each of its parts that
+    /// names a mediator has that mediator, and a screen other than home offers Back or the tabs.
+    QString faultOfScreen() const;
 
     app::OstrelVelder& application() { return *m_application; }
     app::ApplicationFacade& facade() const { return *m_facade; }
