@@ -21,6 +21,8 @@ StyleSheet {
 
         // Text inputs
         "TextInput": {
+            // Not "mobile": there an emptied month or year would take its minimum and show it.
+            platform: "desktop",
             skinClass: file("compskins/MobileTextInputSkin.qml"),
             bgImage: file("artwork/textInputBackground.svg"),
             requireIndicatorDisplaySource: "qrc:/qt/qml/Ostrel/Kit/skins/icons/required.svg"

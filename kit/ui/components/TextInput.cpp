@@ -145,8 +145,12 @@ void TextInput::setFormatter(std::shared_ptr<IFormatter> formatter)
 
 void TextInput::onKeyUpHandler(int key)
 {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return takeTypedValue();
+    // A key that moved the cursor or selected has left nothing new to read.
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+        if (m_isEditUnread)
+            takeTypedValue();
+        return;
+    }
 
     if (m_isEditUnread)
         takeTypedValue();
@@ -379,10 +383,10 @@ void TextInput::onFocusOutHandler()
     AccessibilityUtils::queue("Text input " + text());
 }
 
+/// Reads a number also with the NullFormatter, so that an emptied field takes the minimum.
 void TextInput::onChangeHandler()
 {
-    // An emptied field stays empty, as it does after a key release.
-    if (isNumeric() && !text().isEmpty())
+    if (isNumeric())
         takeTypedNumber();
     else
         takeTypedValue();

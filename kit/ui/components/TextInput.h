@@ -75,6 +75,7 @@ public:
     void setRestriction(const QString& restriction);
     void setFormatter(std::shared_ptr<IFormatter> formatter) override;
 
+    /// Reads the text if the key changed it. Enter also ends the edit.
     void onKeyUpHandler(int key);
     /// Only for a value that has changed since the last time, or lies at a bound.
     void dispatchValueChanged() override;
@@ -148,7 +149,7 @@ private:
 
     bool m_isFocused = false;
     bool m_handlesEveryEdit = false;
-    bool m_isEditUnread = false;
+    bool m_isEditUnread = false; ///< The user has changed the text since it was last read.
     QSet<int> m_keysDown;
     QPointF m_pressPosition;
     QString m_shownText;

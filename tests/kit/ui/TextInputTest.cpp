@@ -144,6 +144,43 @@ private slots:
         }
     }
 
+    void readsTheTextOnlyWhenAKeyChangedIt_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("shown");
+        for (const QByteArray style : {"mobile", "web"}) {
+            const QByteArray settings =
+                "ownStyles: ({ platform: '" + style + "' }); minimum: 1; value: 13";
+            const bool readsEachEdit = style == "mobile";
+            QTest::addRow("arrow, %s", style.data())
+                << settings << Qt::Key_Left << QVariant(13.0) << "13";
+            QTest::addRow("shift, %s", style.data())
+                << settings << Qt::Key_Shift << QVariant(13.0) << "13";
+            // A number field that reads each edit takes the minimum; else it holds the text.
+            QTest::addRow("emptied, %s", style.data())
+                << settings << Qt::Key_Backspace << (readsEachEdit ? QVariant(1.0) : QVariant(""))
+                << (readsEachEdit ? "1" : "");
+        }
+    }
+
+    void readsTheTextOnlyWhenAKeyChangedIt()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(Qt::Key, key);
+        QFETCH(QVariant, value);
+        InputBench bench(settings);
+        bench.driver.tabTo("Amount");
+        bench.driver.press(key);
+        QCOMPARE(bench.input.value().typeName(), value.typeName());
+        QCOMPARE(bench.input.value(), value);
+
+        bench.driver.tabTo("Next");
+        QTEST(bench.input.text(), "shown");
+        QCOMPARE(bench.input.value(), value);
+    }
+
     void editsThePlainValueAndSpeaksIt()
     {
         InputBench bench("value: 1234", CURRENCY);
@@ -189,9 +226,12 @@ private slots:
 
     void marksAMissingValueOnlyAfterAnEdit()
     {
-        InputBench bench("required: true; prompt: 'Dollars'; minimum: 1");
+        // Where each edit is read, an emptied field would take the minimum.
+        InputBench bench("ownStyles: ({ platform: 'web' }); required: true; prompt: 'Dollars'; "
+                         "minimum: 1");
         QVERIFY(!bench.input.isValid());
         bench.driver.tabTo("Amount");
+        bench.driver.press(Qt::Key_Right);
         QVERIFY(!bench.driver.sees("Required"));
 
         bench.enter("4");
