@@ -182,9 +182,12 @@ void AdvancedIconBase::partAdded(const QString&, QObject* part)
         });
     } else if (part == m_popUpImageLabelDisplay) {
         m_labelTriggers = triggers;
-        m_popUpImageLabelDisplay->setAcceptHoverEvents(true);
+        keepLabelHoverable();
         m_popUpImageLabelDisplay->setAcceptedMouseButtons(Qt::LeftButton);
         part->installEventFilter(this);
+        // A plain Text stops taking hover events whenever its text changes. It has no public C++
+        // class to name the signal by.
+        connect(part, SIGNAL(textChanged(QString)), this, SLOT(keepLabelHoverable()));
     }
 }
 
@@ -241,6 +244,12 @@ bool AdvancedIconBase::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+void AdvancedIconBase::keepLabelHoverable()
+{
+    if (m_popUpImageLabelDisplay)
+        m_popUpImageLabelDisplay->setAcceptHoverEvents(true);
 }
 
 void AdvancedIconBase::setTrigger(platform::Tracked<bool>& trigger, bool on)

@@ -98,6 +98,9 @@ protected:
     QPointer<QQuickItem> m_popUpImageLabelDisplay;
     QPointer<PopUpAnchor> m_popUpAnchor;
 
+private slots:
+    void keepLabelHoverable();
+
 private:
     void setTrigger(platform::Tracked<bool>& trigger, bool on);
     void setOpened(bool opened);

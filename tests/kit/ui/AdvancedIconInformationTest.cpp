@@ -214,20 +214,22 @@ private slots:
     {
         Bench bench;
         bench.hover(bench.label());
-        bench.driver.tapAt(bench.label());
-        bench.hover(bench.button());
         QCOMPARE(bench.takeHeard(), "open");
         QVERIFY(bench.driver.sees(TEXT));
+        bench.driver.tapAt(bench.label());
+        bench.hover(bench.button());
+        QCOMPARE(bench.takeHeard(), "");
 
         bench.driver.tapAt(bench.button());
         bench.hover(ELSEWHERE);
         QCOMPARE(bench.takeHeard(), "open close");
         QVERIFY(!bench.driver.sees(TEXT));
 
+        bench.icon.setPopUpImageLabelDisplayValue("Yearly salary");
         bench.icon.setIsRollOutDependent(false);
         bench.icon.setIsMouseClickDependent(false);
         bench.driver.frame();
-        for (const QPointF position : {bench.button(), QPointF(ELSEWHERE), bench.button()})
+        for (const QPointF position : {bench.label(), QPointF(ELSEWHERE), bench.button()})
             bench.hover(position);
         bench.driver.tapAt(bench.button());
         QCOMPARE(bench.takeHeard(), "open");
