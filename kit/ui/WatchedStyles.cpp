@@ -4,6 +4,8 @@
 #include "platform/text/Conversions.h"
 #include "platform/ui/Component.h"
 
+#include <QColor>
+
 namespace kit {
 
 WatchedStyles::WatchedStyles(platform::Component* component, const QVariantMap& defaults)
@@ -50,6 +52,8 @@ QVariant WatchedStyles::current(const QString& name) const
         return style;
     if (platform::isNone(style))
         return QVariant(type);
+    if (type == QMetaType::fromType<QColor>() && platform::isNumber(style))
+        return QColor(QRgb(style.toUInt())); // 24-bit RGB
     if (!style.convert(type))
         throw platform::Error(QString("The style %1 must be a %2.").arg(name, type.name()));
     return style;

@@ -19,7 +19,7 @@ class WatchedStyles {
 public:
     /// A member of `component`. Each style comes with the value that it has until it is set, which
     /// also gives its type: `qQNaN()` for a size, `QString()` for a style name, `QUrl()` for an
-    /// image. An invalid one takes any type.
+    /// image. An invalid one takes any type. A colour may also be given as a 24-bit RGB number.
     WatchedStyles(platform::Component* component, const QVariantMap& defaults);
 
     /// For the component's styleChanged(). If the style is one of these and is set, stores it,

@@ -128,7 +128,9 @@ private slots:
     {
         Bench bench;
         bench.stage.styles().setStyle(".red", "fillColor", QColor(Qt::red));
-        auto& bubble = bench.placeBubble<BubblePopUp>("BubblePopUp {}");
+        auto& bubble = bench.placeBubble<BubblePopUp>(
+            "BubblePopUp { ownStyles: ({ borderColor: 0xFF8000 }) }");
+        QCOMPARE(shown(bubble, "borderDisplay", "color"), QColor(255, 128, 0));
 
         bubble.setStyleName("red");
         bench.driver.frame();
@@ -136,7 +138,7 @@ private slots:
 
         bench.restyle(bubble,
                       {{"fillColor", "#00FF00"},
-                       {"borderColor", "#0000FF"},
+                       {"borderColor", 0x0000FF},
                        {"borderSize", 3},
                        {"cornerRadius", 5},
                        {"includeTip", false},
