@@ -31,6 +31,9 @@ void AdvancedHSlider::positionBaseValueDisplay(double value)
 {
     if (!m_baseValueDisplay || !track())
         return;
+    // A skin that lays its content out measures a new label only then, and so sizes the marker.
+    if (QQuickItem* skin = m_baseValueDisplay->skin())
+        skin->ensurePolished();
     const QPointF onTrack(positionOf(value) * track()->width(), 0);
     const double center = track()->mapToItem(m_baseValueDisplay->parentItem(), onTrack).x();
     m_baseValueDisplay->setX(roundHalfUp(center - m_baseValueDisplay->width() / 2));

@@ -339,6 +339,12 @@ private slots:
         const platform::ButtonBase& marker = *bench.inner().baseValueDisplay();
         QCOMPARE(marker.label(), "$35");
         QVERIFY(qAbs(marker.x() + marker.width() / 2 - 0.35 * bench.inner().width()) <= 0.5);
+
+        // A wider label keeps the marker centred from the first frame.
+        bench.slider.setBaseValue(99);
+        bench.driver.frame();
+        QCOMPARE(marker.label(), "$100");
+        QVERIFY(qAbs(marker.x() + marker.width() / 2 - bench.inner().width()) <= 0.5);
     }
 
     void handsChangedStylesToItsParts()
