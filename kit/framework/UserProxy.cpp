@@ -57,6 +57,7 @@ struct UserProxy::Operation {
     std::optional<CallbackNames> callbacks{};
     int cursorMoments = 0;
     bool signsIn = false;
+    /// Whether the reply must be XML. That of a logout or a deletion is not read.
     bool readsReply = true;
 };
 
@@ -232,7 +233,7 @@ void UserProxy::readReply(const Operation& operation, const QString& text, const
 {
     Reply reply{{}, profile};
     try {
-        if (operation.readsReply || !text.trimmed().isEmpty())
+        if (operation.readsReply)
             reply.root = XmlUtils::parse(text);
     } catch (const Error& error) {
         reject(operation, error.message());

@@ -102,6 +102,47 @@ private slots:
         QCOMPARE(app.busyLevel(), 0);
     }
 
+    void logoutAndDeletionTakeAnyReply_data()
+    {
+        QTest::addColumn<bool>("overBridge");
+        QTest::addColumn<bool>("isLogout");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("outcome");
+
+        QTest::newRow("logout, HTTP") << false << true << "OK" << N::LOGOUT_COMPLETED;
+        QTest::newRow("logout, bridge") << true << true << "true" << N::LOGOUT_COMPLETED;
+        QTest::newRow("deletion, HTTP") << false << false << "OK"
+                                        << "USERINFO_DELETED: B";
+        QTest::newRow("deletion, bridge") << true << false << "<r><unclosed></r>"
+                                          << "USERINFO_DELETED: B";
+    }
+
+    void logoutAndDeletionTakeAnyReply()
+    {
+        QFETCH(bool, overBridge);
+        QFETCH(bool, isLogout);
+        QFETCH(QString, reply);
+
+        CalculatorApp app;
+        signIn(app);
+        if (overBridge) {
+            app.becomeMobile();
+            app.openPage();
+        }
+        isLogout ? app.user().logout() : app.user().deleteUserInfo("B");
+        if (overBridge) {
+            const QString callback =
+                isLogout ? "jsHandleLogoutResult" : "jsHandleDeleteUserInfoResult";
+            app.sendFromPage(callback, {"success", reply});
+        } else {
+            app.devices.http->respond(200, reply.toUtf8());
+        }
+
+        QTEST(app.takeHeard().value(0), "outcome");
+        QCOMPARE(app.user().isLoggedIn(), !isLogout);
+        QCOMPARE(app.busyLevel(), 0);
+    }
+
     void initialFetchLogsInOnlyOnAWellFormedReply()
     {
         CalculatorApp app;
