@@ -164,7 +164,7 @@ void UserProxy::deleteUserInfo(const QString& profile)
 
 void UserProxy::registerUserServiceMobileBridge()
 {
-    // The answers to earlier deletions have gone elsewhere, or never come.
+    // A new page does not answer the deletions that the one before it was asked.
     if (!ServiceReply::hasCallbacks(*DELETE_USER_INFO.callbacks, lifetime()))
         m_bridgeDeletions.clear();
 
@@ -185,6 +185,7 @@ void UserProxy::request(const Operation& operation, Send send, const QString& pr
         if (!ServiceReply::hasCallbacks(*operation.callbacks, lifetime()))
             registerUserServiceMobileBridge();
         send(UserServiceMobile(), *operation.callbacks);
+        ServiceReply::awaitAnswer(*operation.callbacks, lifetime());
         if (&operation == &DELETE_USER_INFO)
             m_bridgeDeletions.append(profile);
         operation.reach(BridgeSent);

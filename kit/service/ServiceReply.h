@@ -12,7 +12,8 @@ struct ServiceReply {
     static constexpr int STATUS_SUCCESS = 200;
     /// The failure text of an operation that this configuration has no client for.
     static constexpr auto NO_CLIENT = "No service client is available for this operation.";
-    /// Both proxies use these two names, so each must check that it has them before it deletes.
+    /// Both proxies register these two names. The page's answer does not say whose request it
+    /// ends, so each goes to the owner of the request that has waited longest.
     static constexpr CallbackNames DELETE_USER_INFO{"jsHandleDeleteUserInfoResult",
                                                     "jsHandleDeleteUserInfoFault"};
 
@@ -27,6 +28,9 @@ struct ServiceReply {
     /// Whether the pair now leads to this owner. It does not once the bridge has been initialised
     /// anew, or another proxy has taken the names.
     static bool hasCallbacks(const CallbackNames& names, const QObject* owner);
+    /// Notes that a request of the owner's, just handed to the page, awaits an answer under the
+    /// pair. Only DELETE_USER_INFO needs to know.
+    static void awaitAnswer(const CallbackNames& names, const QObject* owner);
 };
 
 } // namespace kit

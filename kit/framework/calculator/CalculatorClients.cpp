@@ -43,6 +43,7 @@ const CallbackNames& CalculatorClients::callbacks(const CallbackNames& names) co
 {
     if (!ServiceReply::hasCallbacks(names, m_proxy.lifetime()))
         m_proxy.registerCalculatorDataServiceMobileBridge();
+    ServiceReply::awaitAnswer(names, m_proxy.lifetime());
     return names;
 }
 

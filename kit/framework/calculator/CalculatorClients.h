@@ -40,7 +40,8 @@ public:
         return type == CalculatorProxy::JSON_DATA ? json : nullptr;
     }
 
-    /// Gives the names back, once the bridge leads them to the proxy.
+    /// Gives the names of a request about to be handed to the page back, once the bridge leads
+    /// them to the proxy.
     const CallbackNames& callbacks(const CallbackNames& names) const;
     void registerCallbacks() const;
 

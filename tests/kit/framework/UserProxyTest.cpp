@@ -205,6 +205,30 @@ private slots:
                  QStringList({"USERINFO_DELETE_FAILED: Locked.", "USERINFO_DELETED: B"}));
     }
 
+    void bridgeDeletionIsAnsweredToTheProxyThatAsked()
+    {
+        CalculatorApp app("<serviceType>remote</serviceType>");
+        app.becomeMobile();
+        app.openPage();
+        const auto answer = [&] {
+            app.sendFromPage("jsHandleDeleteUserInfoResult", {"success", ""});
+            return app.takeHeard().mid(0, 2);
+        };
+
+        // Each proxy registers both names before it deletes, after the other one has asked.
+        app.calculator().deleteUserInfo("A");
+        app.user().deleteUserInfo("B");
+        QCOMPARE(app.busyLevel(), 1);
+        QCOMPARE(answer(), QStringList{N::USERINFO_DELETED});
+        QCOMPARE(app.busyLevel(), 0);
+        QCOMPARE(answer(), QStringList({"USERINFO_DELETED: B", N::USERINFO_RETRIEVE}));
+
+        app.user().deleteUserInfo("C");
+        app.calculator().deleteUserInfo("D");
+        QCOMPARE(answer(), QStringList({"USERINFO_DELETED: C", N::USERINFO_RETRIEVE}));
+        QCOMPARE(answer(), QStringList{N::USERINFO_DELETED});
+    }
+
     void registersItsCallbacksWithEachBridgeThatLacksThem()
     {
         CalculatorApp app;
