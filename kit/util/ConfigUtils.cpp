@@ -31,16 +31,19 @@ QVariant entryOf(const QDomElement& element)
     return text.isEmpty() || std::isnan(number) ? QVariant(text) : QVariant(number);
 }
 
-void announce(QObject* target, LoadEvent event)
+/// To the loader's own listeners, and to those of the target that it was given.
+void announce(const QPointer<QObject>& loader, const QPointer<QObject>& target, LoadEvent event)
 {
-    if (target)
-        platform::dispatchEvent(target, event);
+    for (QObject* hearer : {loader.get(), target.get()}) {
+        if (hearer)
+            platform::dispatchEvent(hearer, event);
+    }
 }
 
 } // namespace
 
 ConfigUtils::ConfigUtils(QObject* eventTarget)
-    : m_eventTarget(eventTarget ? eventTarget : this)
+    : m_eventTarget(eventTarget)
 {
 }
 
@@ -81,7 +84,7 @@ void ConfigUtils::load(const QString& address)
     const auto onFault = [this](const platform::HttpFault& fault) {
         const bool isUntrusted = fault.code == platform::HttpFault::SECURITY;
         announce(
-            m_eventTarget,
+            this, m_eventTarget,
             LoadEvent(isUntrusted ? LoadEvent::SECURITY_ERROR : LoadEvent::IO_ERROR, fault.detail));
     };
     platform::loadAddress(address, this, std::bind_front(&ConfigUtils::parse, this), onFault);
@@ -90,8 +93,9 @@ void ConfigUtils::load(const QString& address)
 void ConfigUtils::parse(const QByteArray& content)
 {
     // A listener may destroy this object.
+    const QPointer<QObject> loader = this;
     const QPointer<QObject> target = m_eventTarget;
-    announce(target, LoadEvent(LoadEvent::PROGRESS, {}, content.size()));
+    announce(loader, target, LoadEvent(LoadEvent::PROGRESS, {}, content.size()));
 
     data().clear();
     QDomDocument document;
@@ -101,7 +105,7 @@ void ConfigUtils::parse(const QByteArray& content)
     QDomElement element = document.documentElement().firstChildElement();
     for (; !element.isNull(); element = element.nextSiblingElement())
         data().insert(element.localName(), entryOf(element));
-    announce(target, LoadEvent(LoadEvent::COMPLETE));
+    announce(loader, target, LoadEvent(LoadEvent::COMPLETE));
 }
 
 } // namespace kit

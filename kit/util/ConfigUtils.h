@@ -16,7 +16,7 @@ class ConfigUtils : public QObject {
     Q_OBJECT
 
 public:
-    /// The events are raised on `eventTarget`, or else on this object.
+    /// The events reach this object's listeners and, when it is given, those of `eventTarget`.
     explicit ConfigUtils(QObject* eventTarget = nullptr);
 
     /// One entry for each child of the file's root: a number, a truth value or a text for a leaf,

@@ -12,14 +12,21 @@ namespace {
 
 constexpr auto ADDRESS = "https://example.com/config.xml";
 
+/// Adds to `types` the type of each load event that reaches `target`.
+void record(QObject* target, QStringList& types)
+{
+    for (const char* type : {"progress", "complete", "ioError", "securityError"}) {
+        platform::addEventListener(target, type, target,
+                                   [&types](LoadEvent& event) { types.append(event.type()); });
+    }
+}
+
 /// A loader with the types of the events that it has raised.
 struct Loader {
-    Loader()
+    explicit Loader(QObject* eventTarget = nullptr)
+        : config(eventTarget)
     {
-        for (const char* type : {"progress", "complete", "ioError", "securityError"}) {
-            platform::addEventListener(&config, type, &config,
-                                       [this](LoadEvent& event) { events.append(event.type()); });
-        }
+        record(&config, events);
     }
 
     support::TestDevices devices;
@@ -80,6 +87,22 @@ private slots:
         loader.devices.http->respond(200, "<a><b>1</b>");
         QVERIFY(!loader.events.contains("complete"));
         QVERIFY(ConfigUtils::data().isEmpty());
+    }
+
+    void eventsReachTheLoaderAsWellAsItsTarget()
+    {
+        QObject target;
+        QStringList heardByTarget;
+        record(&target, heardByTarget);
+        Loader loader(&target);
+
+        loader.config.load("missing.xml");
+        support::runDeferredCalls();
+        loader.config.load(ADDRESS);
+        loader.devices.http->respond(200, "<a><b>1</b></a>");
+        const QStringList expected{"ioError", "progress", "complete"};
+        QCOMPARE(loader.events, expected);
+        QCOMPARE(heardByTarget, expected);
     }
 
     void proxyFollowsTheConfigurationOrItsDefaults()
