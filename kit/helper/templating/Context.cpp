@@ -38,11 +38,18 @@ QVariant followDottedName(QVariant value, const QString& name)
     return value;
 }
 
+QVariant valueIn(const QVariant& view, const QString& name)
+{
+    return name.contains('.') ? followDottedName(view, name)
+                              : memberOf(view, name).value_or(QVariant());
+}
+
 } // namespace
 
-Context::Context(const QVariant& view, std::shared_ptr<Context> parent)
+Context::Context(const QVariant& view, std::shared_ptr<Context> parent, bool isNew)
     : m_view(platform::isTruthy(view) ? view : QVariantMap())
     , m_parent(std::move(parent))
+    , m_newest(isNew || !m_parent ? this : m_parent->m_newest)
 {
 }
 
@@ -52,29 +59,50 @@ std::shared_ptr<Context> Context::make(const QVariant& view)
     return context ? context : std::make_shared<Context>(view);
 }
 
-std::shared_ptr<Context> Context::push(const QVariant& view)
+std::shared_ptr<Context> Context::push(const QVariant& view, bool isNew)
 {
-    return std::make_shared<Context>(view, shared_from_this());
+    return std::make_shared<Context>(view, shared_from_this(), isNew);
 }
 
-QVariant Context::lookup(const QString& name)
+QVariant Context::lookup(const QString& name, bool* isOwn)
 {
     QVariant value = m_cache.value(name);
-    if (!platform::isTruthy(value)) {
-        value = name == "." ? m_view : search(name);
+    if (platform::isTruthy(value)) {
+        // The value found before stands; only where it comes from is asked.
+        if (isOwn)
+            search(name, isOwn);
+    } else {
+        value = search(name, isOwn);
         m_cache.insert(name, value);
     }
     const auto callable = value.value<Callable>();
     return callable ? callable({m_view}) : value;
 }
 
-QVariant Context::search(const QString& name) const
+bool Context::bringsInFirst(const Token* token)
 {
-    QVariant value;
-    for (const Context* level = this; level && platform::isNone(value);
+    Context& newest = *m_newest;
+    // Most bring in one template at most, and so need no set.
+    if (!newest.m_firstBroughtIn || newest.m_firstBroughtIn == token)
+        return std::exchange(newest.m_firstBroughtIn, token) != token;
+    const qsizetype count = newest.m_broughtIn.size();
+    newest.m_broughtIn.insert(token);
+    return newest.m_broughtIn.size() > count;
+}
+
+QVariant Context::search(const QString& name, bool* isOwn) const
+{
+    if (isOwn)
+        *isOwn = true;
+    if (name == ".")
+        return m_view;
+
+    QVariant value = valueIn(m_view, name);
+    for (const Context* level = m_parent.get(); level && platform::isNone(value);
          level = level->m_parent.get()) {
-        value = name.contains('.') ? followDottedName(level->m_view, name)
-                                   : memberOf(level->m_view, name).value_or(QVariant());
+        value = valueIn(level->m_view, name);
+        if (isOwn)
+            *isOwn = false;
     }
     return value;
 }

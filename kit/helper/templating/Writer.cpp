@@ -12,7 +12,10 @@ namespace kit::templating {
 
 namespace {
 
-/// Sections over lists multiply when they nest, so that a short template could run for years.
+/// Work that grows in step with the template and the view is not counted. Work that repeats
+/// multiplies when it nests, so that a short template could run for years: a section over a list
+/// that is not new to its context, and so is gone through again for each item of an outer one, and
+/// a partial or a lambda's text that is brought in again where it has been already.
 constexpr qsizetype MOST_STEPS = 500'000;
 
 const QHash<QChar, QString> ENTITIES{
@@ -119,8 +122,9 @@ QString Writer::renderTokens(const Tokens& tokens, Context& context, const QStri
     const QScopedValueRollback depth(m_depth, m_depth + 1);
     if (m_depth > MAX_NESTING)
         throw platform::Error("Sections, partials or lambdas nest too deeply");
-    m_steps = (m_depth == 1 ? 0 : m_steps) + 1 + std::ssize(tokens);
-    if (m_depth > 1 && m_steps > MOST_STEPS)
+    if (m_depth == 1)
+        m_steps = 0;
+    if (m_isRepeating && (m_steps += 1 + std::ssize(tokens)) > MOST_STEPS)
         throw platform::Error("Sections, partials or lambdas repeat too often");
 
     QString output;
@@ -146,7 +150,7 @@ QString Writer::renderToken(const Token& token, Context& context, const QString&
             : renderTokens(token.children, context, text);
     case Token::Kind::Partial: {
         const std::optional<CompiledTemplate> partial = getPartial(token.value);
-        return partial ? renderTokens(partial->tokens(), context, partial->m_text) : QString();
+        return partial ? bringIn(&token, context, *partial) : QString();
     }
     default:
         return {};
@@ -155,23 +159,36 @@ QString Writer::renderToken(const Token& token, Context& context, const QString&
 
 QString Writer::renderSection(const Token& section, Context& context, const QString& text)
 {
-    const QVariant value = context.lookup(section.value);
+    bool isOwn = false;
+    const QVariant value = context.lookup(section.value, &isOwn);
     if (!opensSection(value))
         return {};
     if (ObjectUtils::isPrimitive(value))
         return renderTokens(section.children, context, text);
 
     if (const auto lambda = value.value<Callable>()) {
-        const auto renderHere = [this, view = QVariant::fromValue(context.shared_from_this())](
-                                    const QString& inner) { return render(inner, view); };
+        const auto renderHere = [this, token = &section,
+                                 here = context.shared_from_this()](const QString& inner) {
+            return bringIn(token, *here, compile(inner));
+        };
         const QString raw = text.mid(section.end, section.closingPosition - section.end);
         return platform::toTextOrEmpty(lambda({context.view(), raw, renderHere}));
     }
 
+    const bool isNew = context.isNew() && isOwn;
+    const std::optional<QVariantList> items = platform::listItems(value);
+    const QScopedValueRollback repeating(m_isRepeating, m_isRepeating || (items && !isNew));
     QString output;
-    for (const QVariant& view : platform::listItems(value).value_or(QVariantList{value}))
-        output += renderTokens(section.children, *context.push(view), text);
+    for (const QVariant& view : items.value_or(QVariantList{value}))
+        output += renderTokens(section.children, *context.push(view, isNew), text);
     return output;
+}
+
+QString Writer::bringIn(const Token* token, Context& context, const CompiledTemplate& brought)
+{
+    const QScopedValueRollback repeating(m_isRepeating,
+                                         m_isRepeating || !context.bringsInFirst(token));
+    return renderTokens(brought.tokens(), context, brought.m_text);
 }
 
 } // namespace kit::templating

@@ -63,13 +63,16 @@ private:
     QString renderTokens(const Tokens& tokens, Context& context, const QString& text);
     QString renderToken(const Token& token, Context& context, const QString& text);
     QString renderSection(const Token& section, Context& context, const QString& text);
+    /// Renders the template of a partial or a lambda, which `token` brings in.
+    QString bringIn(const Token* token, Context& context, const CompiledTemplate& brought);
 
     Tags m_tags{"{{", "}}"};
     QHash<QString, std::optional<CompiledTemplate>> m_templates;
     QHash<QString, std::optional<CompiledTemplate>> m_partials;
     PartialLoader m_loader;
     int m_depth = 0;
-    qsizetype m_steps = 0; ///< Of the outermost render.
+    bool m_isRepeating = false; ///< Whether the work under way repeats work done already.
+    qsizetype m_steps = 0; ///< Of the repeated work, in the outermost render.
 };
 
 } // namespace kit::templating

@@ -11,6 +11,9 @@ using Texts = QMap<QString, QString>;
 
 namespace {
 
+/// More items than a fixed limit on the work of a render would allow.
+constexpr int MANY = 300'000;
+
 /// A value that hands a section to `body`.
 QVariant lambda(const Callable& body)
 {
@@ -139,6 +142,48 @@ private slots:
               }),
               "error");
         QCOMPARE(engine.compile("[title]", Tags("[", "]"))(view()), "T");
+    }
+
+    void refusesOnlyWorkThatMultiplies_data()
+    {
+        const QString tooOften = "Sections, partials or lambdas repeat too often";
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("outcome");
+
+        QTest::newRow("long list") << "{{#many}}{{.}}{{/many}}" << QString("a").repeated(MANY);
+        QTest::newRow("long list, with a partial and a shared record")
+            << "{{#many}}{{>item}}{{#shared}}{{name}}{{/shared}}{{/many}}"
+            << QString("<a>n").repeated(MANY);
+        QTest::newRow("the same list within it")
+            << "{{#many}}{{#many}}{{/many}}{{/many}}" << tooOften;
+        QTest::newRow("a shared record's list within a list")
+            << "{{#many}}{{#shared}}{{#many}}{{/many}}{{/shared}}{{/many}}" << tooOften;
+        QTest::newRow("partials that each bring in the next twice") << "{{>p}}" << tooOften;
+        QTest::newRow("lambdas that each render their text twice")
+            << QString("{{#twice}}").repeated(40) + QString("{{/twice}}").repeated(40) << tooOften;
+    }
+
+    void refusesOnlyWorkThatMultiplies()
+    {
+        QFETCH(QString, text);
+        const QVariantList many(MANY, "a");
+        const QVariantMap view{
+            {"many", many},
+            {"shared", QVariantMap{{"name", "n"}, {"many", many}}},
+            {"twice", lambda([](const Call& call) {
+                 return call.render(call.text) + call.render(call.text);
+             })},
+        };
+        const PartialLoader partials = [](const QString& name) {
+            if (name == "item")
+                return QString("<{{.}}>");
+            return name.size() < 40 ? QString("{{>%1p}}{{>%1p}}").arg(name) : QString();
+        };
+
+        QString output;
+        const QString error =
+            support::errorOf([&] { output = MustacheScriptum().render(text, view, partials); });
+        QTEST(error.isEmpty() ? output : error, "outcome");
     }
 
     void delimitersOutlastTheirTemplate()
