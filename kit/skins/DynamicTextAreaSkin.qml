@@ -29,13 +29,23 @@ Item {
 
             // A column without width would be laid out letter by letter.
             width: skin.width > 0 ? skin.width : Theme.measure
-            enabled: false
+            enabled: skin.hostComponent.selectable
             readOnly: true
+            selectByMouse: true
+            selectionColor: Theme.accent
+            selectedTextColor: Theme.inkOnAccent
             textFormat: TextEdit.RichText
             wrapMode: TextEdit.Wrap
             font: skin.hostComponent.styles.font
             color: skin.hostComponent.styles.color
             Accessible.ignored: true
+        }
+
+        MultiPointTouchArea {
+            // A finger scrolls what holds the text, and only a mouse selects.
+            anchors.fill: textDisplay
+            enabled: textDisplay.enabled
+            mouseEnabled: false
         }
 
         Repeater {

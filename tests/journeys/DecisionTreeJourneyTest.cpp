@@ -3,6 +3,9 @@
 #include "tests/support/Journey.h"
 #include "tests/support/TestRegistry.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 using namespace std::chrono_literals;
 using support::Journey;
 using tools::SampleEmployees;
@@ -234,6 +237,30 @@ private slots:
         journey.press(Qt::Key_Backtab);
         journey.press(Qt::Key_Return);
         QCOMPARE(journey.navigationState(), "/states/benefitProviders");
+    }
+
+    void answerTextCanBeSelectedAndCopied()
+    {
+        Journey journey(SampleEmployees::NASHVILLE,
+                        {{"links/pharmacyPortal", "https://rx.example.com/"}});
+        journey.resize(Journey::PHONE);
+        openTree(journey);
+        journey.tap("Five Questions to Ask");
+        journey.tap("When Planning for Retirement");
+        const QRectF text = areaOf(*journey.find(journey.names().filter("800-555-0123").first()));
+
+        QGuiApplication::clipboard()->clear();
+        journey.drag(text.topLeft() + QPointF(1, 1), QPointF(text.right() - 1, text.top() + 200));
+        journey.press(Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::clipboard()->text().contains("Plan at 800-555-0123."));
+
+        // A finger scrolls over the text as anywhere else, and still takes a link in it.
+        journey.dragByFinger(text.center(), text.center() - QPointF(0, 200));
+        QVERIFY(!journey.isInSight("When Planning for Retirement"));
+        journey.press(Qt::Key_Escape);
+        journey.tap("About Your Prescriptions");
+        journey.tapByFinger(Journey::centerOf(*journey.find("CVS/caremark")));
+        QCOMPARE(journey.openedAddresses(), {"https://rx.example.com/"});
     }
 
     void everyReachableScreenShowsFinishedText()

@@ -91,6 +91,7 @@ ScreenSkin {
                 width: topDisplay.room
                 visible: text !== ""
                 isHeightContentRelated: true
+                selectable: true
                 styleName: skin.isAnswer ? "guideText answerText" : "guideText"
             }
 

@@ -21,6 +21,8 @@ class DynamicTextArea : public platform::SkinnableComponent {
     /// Without content the area is 0 high, rather than one line.
     Q_PROPERTY(bool isHeightContentRelated READ isHeightContentRelated WRITE setHeightContentRelated
                    NOTIFY settingsChanged)
+    /// Its words can be selected by mouse and copied, and remain unchanged.
+    Q_PROPERTY(bool selectable MEMBER selectable NOTIFY settingsChanged)
     Q_PROPERTY(QString styleableTextFieldName MEMBER styleableTextFieldName NOTIFY settingsChanged)
     /// For the skin: of each link its `href`, its `words`, and the rectangles `firstLine` and
     /// `otherLines` that it covers.
@@ -43,6 +45,7 @@ public:
     Q_INVOKABLE void setLinkHovered(int index, bool hovered);
 
     bool autoResize = true;
+    bool selectable = false;
     QString styleableTextFieldName;
 
 signals:
