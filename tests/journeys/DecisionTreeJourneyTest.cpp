@@ -134,11 +134,23 @@ private slots:
             return names.mid(names.indexOf("Emergency room copay") + 1, 3);
         };
 
+        // The grid stands between the sentence and the footnote, on the screen and when read out.
+        const auto standsBetween = [&](const QString& sentence, const QString& footnote) {
+            const QStringList names = journey.names();
+            const auto area = [&](qsizetype index) { return areaOf(*journey.find(names[index])); };
+            const qsizetype above = names.indexOf(names.filter(sentence).value(0));
+            const qsizetype header = names.indexOf("Your plan");
+            const qsizetype lastCell = names.indexOf("Emergency room copay") + 3;
+            const qsizetype below = names.indexOf(names.filter(footnote).value(0));
+            return 0 <= above && above < header && lastCell < below
+                && area(above).bottom() <= area(header).top()
+                && area(lastCell).bottom() <= area(below).top();
+        };
+
         journey.tap("Compare Urgent Care vs. ER");
         journey.tap(journey.names().filter(QRegularExpression("^Ostrel-Affiliated")).first());
         QCOMPARE(cells(), QStringList({"Level 2", "$20", "$200"}));
-        const QQuickItem& text = *journey.find(journey.names().filter("Here is what").first());
-        QVERIFY(areaOf(text).bottom() <= areaOf(*journey.find("Emergency room copay")).top());
+        QVERIFY(standsBetween("Here is what you pay", "Each amount is your copay"));
 
         // A fetch brings a new plan while the grid is on the screen.
         journey.standIn.employee(SampleEmployees::NASHVILLE).benefits.medicalPlanCode = planCode;
@@ -147,6 +159,7 @@ private slots:
         QCOMPARE(cells(), affiliated);
         journey.tap(journey.names().filter("See Non-Ostrel").first());
         QCOMPARE(cells(), others);
+        QVERIFY(standsBetween("Here is what you pay", "The urgent care percentage"));
     }
 
     void showsANoticeOnceInARun_data()

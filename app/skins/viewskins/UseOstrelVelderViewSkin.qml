@@ -103,6 +103,16 @@ ScreenSkin {
                 columns: ({ 32: skin.ostrelColumns, 33: skin.nonOstrelColumns })[contentGroup.screenId] ?? []
                 rows: columns.length > 0 ? skin.hostComponent.selectedMendrelLevels : []
             }
+
+            DynamicTextArea {
+                id: dtxaFootnote
+
+                width: topDisplay.room
+                visible: text !== ""
+                isHeightContentRelated: true
+                selectable: true
+                styleName: dtxaContent.styleName
+            }
         }
 
         UseOstrelVelderList {

@@ -12,6 +12,8 @@
 #include "platform/event/EventDispatcher.h"
 #include "platform/ui/navigation/View.h"
 
+#include <QRegularExpression>
+
 using namespace platform;
 
 namespace app {
@@ -20,6 +22,14 @@ namespace {
 
 constexpr int PRECERTIFY_SCREEN_ID = 4;
 constexpr qreal OUT_OF_SIGHT = 4000;
+
+/// Where a text leaves room for the coverage grid.
+const QRegularExpression& gridRoom()
+{
+    static const QRegularExpression room(R"((?:<br\s*/?>\s*){6,})",
+                                         QRegularExpression::CaseInsensitiveOption);
+    return room;
+}
 
 void setPath(QObject* move, qreal from, qreal to)
 {
@@ -34,6 +44,7 @@ UseOstrelVelderView::UseOstrelVelderView(QQuickItem* parent)
 {
     declarePart("lblTitle", m_lblTitle);
     declarePart("dtxaContent", m_dtxaContent);
+    declarePart("dtxaFootnote", m_dtxaFootnote);
     declarePart("lstUseOstrelVelder", m_lstUseOstrelVelder);
     declarePart("ostrelVelderPopUp", m_ostrelVelderPopUp);
     declarePart("datagrid_32_33", m_coverageGrid);
@@ -136,9 +147,9 @@ void UseOstrelVelderView::manageEventListeners(bool adding, QObject* part)
     if (part == m_lstUseOstrelVelder) {
         addEventListener(part, UseOstrelVelderList::DECISION_TREE_LINK_VO_CHANGED, this,
                          &UseOstrelVelderView::reportSelectedLink);
-    } else if (part == m_dtxaContent) {
-        connect(m_dtxaContent, &kit::DynamicTextArea::linkActivated, this,
-                &UseOstrelVelderView::followLink);
+    } else if (part == m_dtxaContent || part == m_dtxaFootnote) {
+        connect(qobject_cast<kit::DynamicTextArea*>(part), &kit::DynamicTextArea::linkActivated,
+                this, &UseOstrelVelderView::followLink);
     } else if (part == m_slideParallel) {
         connect(part, SIGNAL(finished()), this, SLOT(endSlide()));
     }
@@ -153,9 +164,16 @@ void UseOstrelVelderView::commitProperties()
     if (m_screen.takeChange() && *m_screen) {
         const DecisionTreeScreenVO& screen = **m_screen;
         setPartProperty(m_lblTitle, "text", screen.header());
+        // The grid stands in the text's room for it, and what follows goes below the grid.
+        QString text = screen.content();
+        QString footnote;
+        if (QRegularExpressionMatch room; m_dtxaFootnote && text.contains(gridRoom(), &room)) {
+            footnote = text.mid(room.capturedEnd());
+            text.truncate(room.capturedStart());
+        }
         // A null text would leave the previous screen's in place.
-        setPartProperty(m_dtxaContent, "htmlText",
-                        screen.content().isEmpty() ? "" : screen.content());
+        setPartProperty(m_dtxaContent, "htmlText", text.isEmpty() ? "" : text);
+        setPartProperty(m_dtxaFootnote, "htmlText", footnote.isEmpty() ? "" : footnote);
         emit decisionTreeScreenVOChanged();
     }
 }

@@ -97,6 +97,7 @@ private:
 
     QPointer<QQuickItem> m_lblTitle;
     QPointer<kit::DynamicTextArea> m_dtxaContent;
+    QPointer<kit::DynamicTextArea> m_dtxaFootnote;
     QPointer<UseOstrelVelderList> m_lstUseOstrelVelder;
     QPointer<kit::MobileAlert> m_ostrelVelderPopUp;
     QPointer<QQuickItem> m_coverageGrid;
