@@ -176,7 +176,8 @@ StyleSheet {
         },
         "UseOstrelVelderList": { skinClass: file("compskins/UseOstrelVelderListSkin.qml") },
         ".guideText": { color: Theme.inkOnChrome, linkColor: "#049FDB", linkHoverColor: "#CCDEF0" },
-        ".answerText": { color: "#6D6E71" },
+        // The light hover colour is meant for navy, and would all but vanish on a card.
+        ".answerText": { color: "#6D6E71", linkHoverColor: Theme.accent },
 
         // Benefit providers
         "BenefitProvidersViewBridge": { skinClass: file("viewskins/BenefitProvidersViewBridgeSkin.qml") },

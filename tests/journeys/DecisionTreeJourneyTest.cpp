@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 
 using namespace std::chrono_literals;
 using support::Journey;
@@ -34,6 +35,37 @@ void openTree(Journey& journey)
 QRectF areaOf(const QQuickItem& item)
 {
     return item.mapRectToScene(item.boundingRect());
+}
+
+double luminance(const QColor& color)
+{
+    const auto linear = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF())
+        + 0.0722 * linear(color.blueF());
+}
+
+/// Of the pixels in the area, the one that stands out most from the commonest, its background.
+double strongestContrast(const QImage& image, const QRectF& area)
+{
+    const QRect pixels = area.toAlignedRect() & image.rect();
+    QHash<QRgb, int> counts;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    const QList<QRgb> colors = counts.keys();
+    const QRgb background =
+        *std::ranges::max_element(colors, {}, [&](QRgb each) { return counts[each]; });
+    const double ground = luminance(QColor::fromRgb(background));
+    double strongest = 1;
+    for (const QRgb pixel : colors) {
+        const double other = luminance(QColor::fromRgb(pixel));
+        strongest = std::max(strongest,
+                             (std::max(other, ground) + 0.05) / (std::min(other, ground) + 0.05));
+    }
+    return strongest;
 }
 
 /// Takes every link below the screen that is shown, and comes back to it.
@@ -274,6 +306,22 @@ private slots:
         journey.tap("About Your Prescriptions");
         journey.tapByFinger(Journey::centerOf(*journey.find("CVS/caremark")));
         QCOMPARE(journey.openedAddresses(), {"https://rx.example.com/"});
+    }
+
+    void linkUnderThePointerStaysReadableOnItsCard()
+    {
+        Journey journey(SampleEmployees::NASHVILLE);
+        openTree(journey);
+        journey.tap("Hospital/Facility Benefits");
+        journey.tap("See more benefits");
+        const QRectF link = areaOf(*journey.find("must precertify"));
+        const double resting = strongestContrast(journey.grab(), link);
+
+        journey.hover(link.center());
+        const double hovered = strongestContrast(journey.grab(), link);
+        // The pointer changes the link's colour, to one that stands out from the card.
+        QVERIFY(hovered != resting);
+        QCOMPARE_GE(hovered, 3.0);
     }
 
     void everyReachableScreenShowsFinishedText()

@@ -251,6 +251,12 @@ void Driver::tapByFinger(const QPointF& scenePosition)
     settle();
 }
 
+void Driver::hover(const QPointF& scenePosition)
+{
+    QTest::mouseMove(m_window, scenePosition.toPoint());
+    frame();
+}
+
 void Driver::drag(const QPointF& from, const QPointF& to)
 {
     QTest::mousePress(m_window, Qt::LeftButton, {}, from.toPoint());
@@ -326,6 +332,11 @@ void Driver::turn()
 QPointF Driver::centerOf(const QQuickItem& item)
 {
     return item.mapToScene(item.boundingRect().center());
+}
+
+QImage Driver::grab() const
+{
+    return m_window->grabWindow();
 }
 
 void Driver::screenshot(const QString& name)

@@ -9,6 +9,7 @@
 
 #include <source_location>
 
+class QImage;
 class QQuickItem;
 class QQuickWindow;
 
@@ -66,6 +67,8 @@ public:
     void tap(const QString& name, Where where = Where::current());
     void tapAt(const QPointF& scenePosition);
     void tapByFinger(const QPointF& scenePosition);
+    /// Moves the mouse there, with no button down.
+    void hover(const QPointF& scenePosition);
     void drag(const QPointF& from, const QPointF& to);
     void dragByFinger(const QPointF& from, const QPointF& to);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
@@ -77,6 +80,9 @@ public:
     void turn();
 
     static QPointF centerOf(const QQuickItem& item);
+
+    /// The window as it is drawn now.
+    QImage grab() const;
 
     /// Where OSTREL_SCREENSHOTS names a folder, saves the screen there at each of the three sizes.
     void screenshot(const QString& name);
