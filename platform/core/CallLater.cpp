@@ -8,6 +8,8 @@ namespace platform {
 
 void callLater(QObject* owner, std::function<void()> work)
 {
+    if (!owner)
+        return;
     QMetaObject::invokeMethod(
         owner, [work = std::move(work)] { guarded(work); }, Qt::QueuedConnection);
 }

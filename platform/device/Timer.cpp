@@ -5,12 +5,24 @@
 
 namespace platform {
 
-void Timer::start(std::chrono::milliseconds delay, std::function<void()> work, QObject* owner)
+void Timer::start(std::chrono::milliseconds delay, std::function<void()> work)
 {
-    start(runtime().clock(), delay, std::move(work), owner);
+    begin(runtime().clock(), delay, std::move(work), nullptr);
 }
 
-void Timer::start(Clock& clock, std::chrono::milliseconds delay, std::function<void()> work,
+void Timer::start(Clock& clock, std::chrono::milliseconds delay, std::function<void()> work)
+{
+    begin(clock, delay, std::move(work), nullptr);
+}
+
+void Timer::start(std::chrono::milliseconds delay, std::function<void()> work, QObject* owner)
+{
+    stop();
+    if (owner)
+        begin(runtime().clock(), delay, std::move(work), owner);
+}
+
+void Timer::begin(Clock& clock, std::chrono::milliseconds delay, std::function<void()> work,
                   QObject* owner)
 {
     stop();

@@ -19,14 +19,18 @@ public:
     Q_DISABLE_COPY_MOVE(Timer)
 
     /// On the runtime's clock.
-    void start(std::chrono::milliseconds delay, std::function<void()> work,
-               QObject* owner = nullptr);
-    void start(Clock& clock, std::chrono::milliseconds delay, std::function<void()> work,
-               QObject* owner = nullptr);
+    void start(std::chrono::milliseconds delay, std::function<void()> work);
+    void start(Clock& clock, std::chrono::milliseconds delay, std::function<void()> work);
+    /// For as long as the owner lives. Without one, the timer only stops.
+    void start(std::chrono::milliseconds delay, std::function<void()> work, QObject* owner);
+
     void stop() { delete m_pending.data(); }
     bool isRunning() const { return m_pending != nullptr; }
 
 private:
+    void begin(Clock& clock, std::chrono::milliseconds delay, std::function<void()> work,
+               QObject* owner);
+
     QPointer<QObject> m_pending;
 };
 

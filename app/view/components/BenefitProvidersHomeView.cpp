@@ -1,6 +1,5 @@
 #include "app/view/components/BenefitProvidersHomeView.h"
 
-#include "platform/core/CallLater.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/navigation/View.h"
@@ -101,7 +100,7 @@ void BenefitProvidersHomeView::handleToggle(const QString& toggleId)
 {
     if (m_isSpinnerListOpen) {
         closeSpinner();
-        callLater(whileShown(this), [this, toggleId] { openSpinner(toggleId); });
+        callLaterWhileShown(this, [this, toggleId] { openSpinner(toggleId); });
         return;
     }
 

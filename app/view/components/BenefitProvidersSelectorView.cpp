@@ -1,6 +1,5 @@
 #include "app/view/components/BenefitProvidersSelectorView.h"
 
-#include "platform/core/CallLater.h"
 #include "platform/ui/navigation/View.h"
 
 namespace app {
@@ -31,7 +30,7 @@ void BenefitProvidersSelectorView::setSelectedRetirementGroup(
 
 void BenefitProvidersSelectorView::confirm()
 {
-    platform::callLater(platform::whileShown(this), [this] {
+    platform::callLaterWhileShown(this, [this] {
         const auto group = selectedRecord<RetirementGroupVO>();
         if (group && !group->id.isEmpty())
             raiseActionEvent(DONE_CLICKED, false, QVariant::fromValue(*group));

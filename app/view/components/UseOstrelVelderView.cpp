@@ -6,7 +6,6 @@
 #include "app/shell/OstrelVelder.h"
 #include "app/view/components/PopUpSizing.h"
 #include "kit/event/AnimationEvent.h"
-#include "platform/core/CallLater.h"
 #include "platform/device/Runtime.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/event/EventDispatcher.h"
@@ -186,8 +185,8 @@ void UseOstrelVelderView::coverContent()
         m_presentViewImageProxy->setX(0);
         m_contentGroup->setX(OUT_OF_SIGHT);
     }
-    callLater(whileShown(this),
-              [this] { raiseActionEvent(PRESENT_VIEW_IMAGE_PROXY_CHANGED, false); });
+    callLaterWhileShown(this,
+                        [this] { raiseActionEvent(PRESENT_VIEW_IMAGE_PROXY_CHANGED, false); });
 }
 
 void UseOstrelVelderView::slide(bool isForward)
@@ -204,7 +203,7 @@ void UseOstrelVelderView::slide(bool isForward)
 
 void UseOstrelVelderView::endSlide()
 {
-    callLater(whileShown(this), [this] {
+    callLaterWhileShown(this, [this] {
         setPartProperty(m_contentGroup, "x", 0);
         if (m_presentViewImageProxy)
             m_presentViewImageProxy->setSource({});

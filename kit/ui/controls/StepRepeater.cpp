@@ -1,6 +1,7 @@
 #include "kit/ui/controls/StepRepeater.h"
 
 #include "platform/ui/controls/ButtonBase.h"
+#include "platform/ui/navigation/View.h"
 
 using platform::ButtonBase;
 
@@ -10,7 +11,7 @@ void StepRepeater::watch(ButtonBase& button, bool isUp)
 {
     connect(&button, &ButtonBase::downChanged, this, [this, &button, isUp] {
         if (button.isDown())
-            repeat(isUp);
+            repeat(button, isUp);
         else if (isHeld())
             finish();
     });
@@ -59,13 +60,18 @@ bool StepRepeater::eventFilter(QObject* watched, QEvent* event)
     return isEnter;
 }
 
-void StepRepeater::repeat(bool isUp)
+/// Only while the button's screen is shown: one that slides away takes no more steps.
+void StepRepeater::repeat(ButtonBase& button, bool isUp)
 {
-    m_timer.start(m_period, [this, isUp] {
-        m_hasRepeated = true;
-        repeat(isUp);
-        emit stepped(isUp);
-    });
+    m_timer.start(
+        m_period,
+        [this, held = QPointer(&button), isUp] {
+            m_hasRepeated = true;
+            if (held)
+                repeat(*held, isUp);
+            emit stepped(isUp);
+        },
+        platform::whileShown(&button));
 }
 
 void StepRepeater::finish()

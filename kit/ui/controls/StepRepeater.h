@@ -31,7 +31,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void repeat(bool isUp);
+    void repeat(platform::ButtonBase& button, bool isUp);
     void finish();
 
     std::chrono::milliseconds m_period{};

@@ -1,5 +1,7 @@
 #include "platform/ui/navigation/View.h"
 
+#include "platform/core/CallLater.h"
+
 namespace platform {
 
 View* viewOf(const QObject* item)
@@ -14,7 +16,17 @@ View* viewOf(const QObject* item)
 QObject* whileShown(QObject* item)
 {
     View* view = viewOf(item);
-    return view ? &view->displayLifetime() : item;
+    if (!view)
+        return item;
+    return view->isActive() ? &view->displayLifetime() : nullptr;
+}
+
+void callLaterWhileShown(QObject* item, std::function<void()> work)
+{
+    callLater(whileShown(item), [item = QPointer(item), work = std::move(work)] {
+        if (item)
+            work();
+    });
 }
 
 bool isShown(const QObject* item)

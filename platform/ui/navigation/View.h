@@ -53,8 +53,13 @@ private:
 View* viewOf(const QObject* item);
 
 /// The owner for work that an item puts off for its screen: the work is dropped once that screen
-/// has left the display. An item on no view is its own owner.
+/// has left the display. None while the screen is not shown, so that nothing is put off for it
+/// then. An item on no view is its own owner.
 QObject* whileShown(QObject* item);
+
+/// Runs `work` once the current event is handled, unless the item has gone or its screen has left
+/// the display by then.
+void callLaterWhileShown(QObject* item, std::function<void()> work);
 
 /// Whether the item's screen is the one on display. An item on no view is always shown.
 bool isShown(const QObject* item);

@@ -26,6 +26,10 @@ private slots:
         owned.start(
             10ms, [&] { fired += "owned"; }, std::make_unique<QObject>().get());
         QVERIFY(!owned.isRunning());
+        Timer ownerless;
+        ownerless.start(
+            10ms, [&] { fired += "ownerless"; }, nullptr);
+        QVERIFY(!ownerless.isRunning());
 
         devices.clock->advance(19ms);
         QVERIFY(fired.isEmpty() && restarted.isRunning() && !stopped.isRunning());

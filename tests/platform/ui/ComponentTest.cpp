@@ -215,14 +215,21 @@ private slots:
 
         bench.push("second");
         QVERIFY(!isShown(first.skin()));
-        // Put off while covered, such as a reply that updates the view.
+        // Nothing is put off for a screen that is sliding away or covered.
         callLater(whileShown(&first), [&] { ran += "covered"; });
+        timer.start(
+            10ms, [&] { ran += "covered timer"; }, whileShown(first.skin()));
         bench.driver.settle();
-        QCOMPARE(ran, QStringList{"covered"});
-        QVERIFY(!timer.isRunning());
+        QVERIFY(ran.isEmpty() && !timer.isRunning());
 
         bench.navigator.popView();
         QVERIFY(isShown(&first));
+        callLaterWhileShown(first.skin(), [&] { ran += "shown again"; });
+        auto* gone = new QQuickItem(first.skin());
+        callLaterWhileShown(gone, [&] { ran += "gone"; });
+        delete gone;
+        bench.driver.frame();
+        QCOMPARE(ran, QStringList{"shown again"});
         QObject free;
         QCOMPARE(whileShown(&free), &free);
     }
