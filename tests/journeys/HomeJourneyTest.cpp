@@ -92,6 +92,7 @@ private slots:
         journey.restart({{"app/env", "dev"}});
         const auto& log = support::NotificationLog::attach(
             journey.facade(), {app::TestingConstants::REFRESH_MESSAGES_LIST});
+        journey.tap("Run");
         journey.tap("Developer test");
         journey.tap("2.Increment Badge Count");
         journey.tap("Run");

@@ -39,9 +39,11 @@ DeveloperMenu::DeveloperMenu(QQuickItem* parent)
 
 void DeveloperMenu::partAdded(const QString&, QObject* part)
 {
-    if (part == m_slstMenu)
+    if (part == m_slstMenu) {
         m_slstMenu->setDataProvider(textMenuItems());
-    else if (part == m_btnRun)
+        // Run does nothing until a test has been chosen.
+        m_slstMenu->setSelectedIndex(-1);
+    } else if (part == m_btnRun)
         connect(m_btnRun, &kit::Button::clicked, this, &DeveloperMenu::run);
 }
 

@@ -32,7 +32,7 @@ Rectangle {
                 width: column.width - btnRun.width - Theme.gap
                 styleName: "dropDown"
                 accessibleName: "Developer test"
-                label: slstMenu.labels[slstMenu.selectedIndex] ?? ""
+                label: slstMenu.labels[slstMenu.selectedIndex] ?? accessibleName
             }
 
             Button {

@@ -12,7 +12,7 @@ constexpr int ROWS_PER_PAGE = 5;
 
 void SpinnerList::setSelectedIndex(int index)
 {
-    if (index >= 0 && index < m_items.size())
+    if (index >= -1 && index < m_items.size())
         updateAndNotify(this, m_selectedIndex, index, &SpinnerList::selectedIndexChanged);
 }
 

@@ -31,12 +31,12 @@ public:
 
     const QStringList& labels() const { return m_labels; }
 
-    /// -1 only while there are no rows.
+    /// -1 while no row is chosen, as before there are rows.
     int selectedIndex() const { return m_selectedIndex; }
-    /// An index without a row changes nothing.
+    /// -1 chooses none. Another index without a row changes nothing.
     void setSelectedIndex(int index);
 
-    /// None while there are no rows.
+    /// None while no row is chosen.
     template <typename Record>
     std::optional<Record> selectedItem() const
     {

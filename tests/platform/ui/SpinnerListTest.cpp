@@ -51,6 +51,8 @@ private slots:
         bench.list.setSelectedIndex(3);
         QCOMPARE(bench.selectedFloor(), 0);
         QVERIFY(bench.showsRow("Floor 0"));
+        bench.list.setSelectedIndex(-1);
+        QVERIFY(!bench.list.selectedItem<Floor>() && !bench.driver.state("Floor 0").selected);
 
         bench.offer(0);
         QVERIFY(!bench.list.selectedItem<Floor>());
