@@ -98,6 +98,9 @@ private slots:
         QCOMPARE(shown(), "South");
         selector.view.setMarkets(markets);
         QCOMPARE(shown(), PLACEHOLDER);
+        selector.view.setMarkets(markets);
+        selector.view.setMarketID("1");
+        QCOMPARE(shown(), "North");
     }
 
     void marketIsConfirmedBeforeItIsStored()

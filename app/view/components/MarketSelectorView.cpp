@@ -27,8 +27,8 @@ void MarketSelectorView::setMarkets(const QList<MarketVO>& markets)
 
 void MarketSelectorView::setMarketID(const QString& id)
 {
-    if (m_marketID.update(id))
-        invalidateProperties();
+    m_marketID.assign(id);
+    invalidateProperties();
 }
 
 void MarketSelectorView::orient()

@@ -21,7 +21,8 @@ public:
     explicit MarketSelectorView(QQuickItem* parent = nullptr);
 
     void setMarkets(const QList<MarketVO>& markets);
-    /// Selects a row only when it is committed together with a list of markets.
+    /// Selects a row only when it is committed together with a list of markets, also when it is
+    /// the ID held already.
     void setMarketID(const QString& id);
 
     /// Also gives the panel the room between the stage's two bars.
