@@ -55,6 +55,12 @@ MessageFields fieldsOf(const QJsonValue& entry)
     };
 }
 
+/// The service's report that it could not answer, in place of the messages.
+bool isErrorReport(const QJsonArray& entries)
+{
+    return entries.size() == 1 && entries.first()["title"] == "ERROR";
+}
+
 QDateTime newestDate(const QList<MessageVO*>& messages)
 {
     QDateTime newest = QDate(1900, 2, 1).startOfDay(Qt::UTC);
@@ -149,7 +155,7 @@ void MessageProxy::addMessage(const MessageVO& message)
 
 bool MessageProxy::addMessages(const QJsonArray& entries)
 {
-    if (entries.size() == 1 && entries.first()["title"] == "ERROR") {
+    if (isErrorReport(entries)) {
         warn("Failed to retrieve latest messages. " + memberText(entries.first()["content"])
              + ". Try again later and if the problem persists please call customer assistance.");
         return false;
@@ -328,8 +334,9 @@ bool MessageProxy::applyReply(const QByteArray& body)
     if (!reply["Messages"].isArray())
         return false;
 
-    const bool wasLost = m_store.markFetched();
     const QJsonArray entries = reply["Messages"].toArray();
+    // A report of an error brings back nothing of a lost inbox, so the next fetch asks for all.
+    const bool wasLost = !isErrorReport(entries) && m_store.markFetched();
     if (!entries.isEmpty() && addMessages(entries))
         sendNotification(ApplicationNotifs::GET_NEW_MESSAGES_SUCCESS);
     // Else the next fetches would ask for all again, and bring back what the user deletes.

@@ -15,6 +15,9 @@ constexpr auto FAILED = "Failed to retrieve latest messages. Please try again la
 constexpr auto ONE_MESSAGE =
     R"({"Messages": [{"id": "1", "title": "T", "date": "2012-07-26 08:00:00.500"}]})";
 
+constexpr auto ERROR_REPLY =
+    R"({"Messages": [{"id": "1", "title": "ERROR", "content": "Bad key"}]})";
+
 const QStringList END_OF_FETCH{Notifs::SHOW_BUSY_INDICATOR, Notifs::GET_NEWMESSAGE_STATUS_CLOSE};
 
 /// Gives the time that the request asked from.
@@ -118,7 +121,7 @@ private slots:
         QTest::newRow("no list") << 200 << R"({"UserBenefits": {"Market": "3"}})"
                                  << QStringList{FAILED};
         QTest::newRow("error entry")
-            << 200 << R"({"Messages": [{"id": "1", "title": "ERROR", "content": "Bad key"}]})"
+            << 200 << ERROR_REPLY
             << QStringList{"Failed to retrieve latest messages. Bad key. Try again later and if "
                            "the problem persists please call customer assistance."};
     }
@@ -167,6 +170,9 @@ private slots:
         // A message that the app adds of its own, as the welcome, does not move the time on.
         model.inbox().addMessage(MessageVO());
         QCOMPARE(fetch(model, "cut sho"), "1970-01-01 00:00:00.000");
+        // Nor does the service's report of an error, as while the device registers again.
+        QCOMPARE(fetch(model, ERROR_REPLY), "1970-01-01 00:00:00.000");
+        model.act(Notifs::MESSAGEID_CHANGE);
         model.log().takeNames();
         model.restart();
         QCOMPARE(fetch(model, ONE_MESSAGE), "1970-01-01 00:00:00.000");
