@@ -56,7 +56,6 @@ OstrelVelder::OstrelVelder(platform::Stage& stage)
                            {"Help", Actions::GOTO_HELP}}
     , menuProviderHomeOnly{homeTab(), {}, {}, {}}
     , m_facade(ApplicationFacade::getInstance(platform::commandClass<StartupCommand>()))
-    , m_settings(AppSettings::current())
     , m_navigationState(States::HOME)
 {
     stage.preload(firstScreenFiles());
@@ -169,7 +168,7 @@ void OstrelVelder::addedToStage()
 void OstrelVelder::applicationComplete()
 {
     m_deviceType = TABLET;
-    m_gcmProjectId = pushSenderFor(m_settings, m_deviceType);
+    m_gcmProjectId = pushSenderFor(settings(), m_deviceType);
     m_focusTracer = std::make_unique<kit::FocusTracer>(*this);
 
     m_facade->startup(this);

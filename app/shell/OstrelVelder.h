@@ -68,8 +68,8 @@ public:
     static OstrelVelder& instance();
     static OstrelVelder* create(QQmlEngine*, QJSEngine*);
 
-    const AppSettings& settings() const { return m_settings; }
-    bool isDev() const { return m_settings.isDev(); }
+    const AppSettings& settings() const { return AppSettings::current(); }
+    bool isDev() const { return settings().isDev(); }
     /// Both are empty until the application is complete.
     const QString& deviceType() const { return m_deviceType; }
     const QString& gcmProjectId() const { return m_gcmProjectId; }
@@ -124,7 +124,6 @@ private:
     void relayAlertResult(kit::AlertEvent& event);
 
     const std::shared_ptr<ApplicationFacade> m_facade;
-    const AppSettings m_settings;
     QString m_deviceType;
     QString m_gcmProjectId;
     QSizeF m_appStageSize{0, 0};

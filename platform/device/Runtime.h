@@ -5,6 +5,7 @@
 #include "platform/device/Settings.h"
 #include "platform/text/ResourceManager.h"
 
+#include <any>
 #include <memory>
 
 namespace platform {
@@ -45,6 +46,16 @@ public:
     Q_DISABLE_COPY_MOVE(Runtime)
 
     Settings& settings() { return m_devices.settings; }
+    /// The settings in the form of the application's own type, made from settings() when it first
+    /// asks and kept while the runtime lives: a later change to settings() counts from the next
+    /// runtime. One type to a runtime.
+    template <typename Typed>
+    const Typed& typedSettings()
+    {
+        if (!m_typedSettings.has_value())
+            m_typedSettings.emplace<Typed>(m_devices.settings);
+        return std::any_cast<const Typed&>(m_typedSettings);
+    }
     DeviceFacts& facts() { return m_devices.facts; }
     Clock& clock() const { return *m_devices.clock; }
     Storage& storage() const { return *m_devices.storage; }
@@ -64,6 +75,7 @@ public:
 
 private:
     Devices m_devices;
+    std::any m_typedSettings;
     ResourceManager m_resources;
     BusyCursor m_busyCursor;
     std::shared_ptr<WebStage> m_webStage;

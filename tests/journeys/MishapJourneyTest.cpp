@@ -146,7 +146,13 @@ private slots:
         QCOMPARE(journey.names(), form);
         QVERIFY(journey.facade().proxy<app::RegistrationProxy>().isFirstRun());
 
-        platform::runtime().settings().set("prod/host", journey.standIn.settings()["prod/host"]);
+        journey.tap("Submit");
+        server.awaitWarning();
+        journey.tap("Ok");
+        QCOMPARE(journey.names(), form);
+
+        journey.restart(journey.standIn.settings());
+        fillInTheForm(journey);
         journey.tap("Submit");
         journey.see(REGISTERED);
     }

@@ -20,9 +20,9 @@ AppSettings::AppSettings(const platform::Settings& settings)
 {
 }
 
-AppSettings AppSettings::current()
+const AppSettings& AppSettings::current()
 {
-    return AppSettings(platform::runtime().settings());
+    return platform::runtime().typedSettings<AppSettings>();
 }
 
 } // namespace app

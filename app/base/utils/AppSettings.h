@@ -15,8 +15,8 @@ struct AppSettings {
 
     explicit AppSettings(const platform::Settings& settings);
 
-    /// Those of the running app.
-    static AppSettings current();
+    /// Those of the running app, read once a run.
+    static const AppSettings& current();
 
     bool isDev() const { return env == ENV_DEV; }
 

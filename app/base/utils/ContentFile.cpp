@@ -15,7 +15,7 @@ QString withBenefitsSite(QString text)
 {
     if (!text.contains("{benefitsSite"))
         return text;
-    const auto settings = AppSettings::current();
+    const AppSettings& settings = AppSettings::current();
     return text.replace("{benefitsSiteName}", settings.benefitsSiteName)
         .replace("{benefitsSite}", settings.benefitsSite);
 }

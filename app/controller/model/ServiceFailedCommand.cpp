@@ -24,7 +24,7 @@ QString ServiceFailedCommand::warningFor(const ServiceErrorVO& error) const
     const QString text =
         platform::runtime().resources().getString(Bundles::HELP_CONTENTS, error.errorLocale);
 
-    const AppSettings settings = AppSettings::current();
+    const AppSettings& settings = AppSettings::current();
     if (settings.isDev()
         || (settings.env == AppSettings::ENV_PROD && proxy<RegistrationProxy>().isTestUser()))
         return text + "\n\n" + error.faultDetail;

@@ -143,6 +143,8 @@ private slots:
         model.form.setEmployeeID(employee);
         model.submit();
         model.devices.http->fail({"Code", detail});
+        // Settings are read once a run.
+        platform::runtime().settings().set("app/env", env == "dev" ? "prod" : "dev");
         model.inbox().getNewMessages("abc");
         model.devices.http->fail({"Code", detail});
 

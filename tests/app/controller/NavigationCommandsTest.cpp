@@ -101,6 +101,8 @@ private slots:
         const Navigation navigation(platform::Settings({{"app/device", "kiosk"}}));
         ApplicationFacade& facade = *navigation.facade;
         navigation.go("registration home");
+        // Settings are read once a run.
+        platform::runtime().settings().set("app/device", "phone");
 
         facade.proxy<RegistrationProxy>().setRegistrationId("token");
         navigation.go("benefitProviders home");
