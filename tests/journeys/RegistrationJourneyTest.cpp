@@ -345,6 +345,27 @@ private slots:
         journey.see(SUCCESS);
         QCOMPARE(journey.facade().proxy<app::RegistrationProxy>().registrationId(), "by-hand");
     }
+
+    void aDeviceRegisteredWithoutATokenClosesTheStripOfEachSwipe()
+    {
+        constexpr auto CHECKING = "Checking for new messages…";
+        Journey journey(Journey::NEW_DEVICE, {{"app/env", "dev"}});
+        fillIn(journey);
+        journey.tap("Developer mode");
+        QCOMPARE(textOf(journey, "Device token"), "");
+        journey.tap("Submit");
+        journey.tap("Continue");
+        QCOMPARE(journey.facade().proxy<app::RegistrationProxy>().registrationId(), "");
+
+        const auto& log = support::NotificationLog::attach(journey.facade(), {"getNewMessages"});
+        for (int swipe = 1; swipe <= 2; ++swipe) {
+            journey.drag({300, 600}, {300, 750});
+            journey.settle();
+            QCOMPARE(log.heard.size(), swipe);
+            QVERIFY(!journey.sees(CHECKING));
+        }
+        QVERIFY(journey.standIn.requests(Service::Notification).isEmpty());
+    }
 };
 
 OSTREL_TEST(RegistrationJourneyTest)
