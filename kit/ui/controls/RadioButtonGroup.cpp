@@ -50,11 +50,21 @@ RadioButtonGroup::RadioButtonGroup(QObject* parent)
     });
 }
 
+/// Compared with what was last written, not with what the user chose since: the same value written
+/// again leaves the user's choice. A Boolean equals only the same Boolean.
 void RadioButtonGroup::setValue(const QVariant& value)
 {
+    if (!parentComponent)
+        return;
+    const bool isBoolean = value.typeId() == QMetaType::Bool;
+    const bool isRepeat = isBoolean
+        ? m_lastValueSet.typeId() == QMetaType::Bool && m_lastValueSet.toBool() == value.toBool()
+        : looselyEqual(value, m_lastValueSet);
     // None is always handed on, to withdraw a value that still waits for its button.
-    if (parentComponent && (isNone(value) || !looselyEqual(value, selectedValue())))
-        setSelectedValue(value);
+    if (isRepeat && !isNone(value))
+        return;
+    setSelectedValue(value);
+    m_lastValueSet = selectedValue();
 }
 
 void RadioButtonGroup::setDataProvider(const QVariantList& items)

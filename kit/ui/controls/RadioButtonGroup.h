@@ -84,6 +84,7 @@ private:
     QString m_variableName;
     int m_index = -1;
     QVariant m_baseValue;
+    QVariant m_lastValueSet;
     bool m_isValid = false;
 };
 

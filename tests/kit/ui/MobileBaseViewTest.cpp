@@ -55,6 +55,27 @@ private slots:
         QCOMPARE(updates, QStringList{"gender=1"});
         QCOMPARE(view.gender->id(), "choice");
     }
+
+    void aValueWrittenAgainLeavesTheUsersChoice()
+    {
+        support::Workbench bench({styleSheet()});
+        bench.application.navigator().pushView(platform::viewClass<GenderView>());
+        bench.driver.settle();
+        auto& view = dynamic_cast<GenderView&>(*bench.application.navigator().activeView());
+        view.gender->setDataProvider(Gender::getProvider());
+        bench.driver.frame();
+
+        view.gender->setValue(Gender::Male);
+        QCOMPARE(view.gender->selectedValue(), Gender::Male);
+        bench.driver.tap("Female");
+        // Loosely equal to what was written last, though no longer what is chosen.
+        view.gender->setValue(Gender::Male);
+        view.gender->setValue(QString::number(Gender::Male));
+        QCOMPARE(view.gender->selectedValue(), Gender::Female);
+        // A Boolean is compared with a Boolean only.
+        view.gender->setValue(false);
+        QCOMPARE(view.gender->selectedValue(), Gender::Male);
+    }
 };
 
 OSTREL_TEST(MobileBaseViewTest)
