@@ -26,7 +26,7 @@ struct ServiceReply {
     static void addCallbacks(const CallbackNames& names, const QObject* owner,
                              BridgeResultHandler onResult, BridgeFaultHandler onFault);
     /// Whether the pair now leads to this owner. It does not once the bridge has been initialised
-    /// anew, or another proxy has taken the names.
+    /// anew, nor, but for the deletion names that both proxies share, once another has taken them.
     static bool hasCallbacks(const CallbackNames& names, const QObject* owner);
     /// Notes that a request of the owner's, just handed to the page, awaits an answer under the
     /// pair. Only DELETE_USER_INFO needs to know.
