@@ -43,8 +43,9 @@ void DeveloperMenu::partAdded(const QString&, QObject* part)
         m_slstMenu->setDataProvider(textMenuItems());
         // Run does nothing until a test has been chosen.
         m_slstMenu->setSelectedIndex(-1);
-    } else if (part == m_btnRun)
+    } else if (part == m_btnRun) {
         connect(m_btnRun, &kit::Button::clicked, this, &DeveloperMenu::run);
+    }
 }
 
 void DeveloperMenu::run()
