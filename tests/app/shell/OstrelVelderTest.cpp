@@ -83,7 +83,8 @@ private slots:
 
         QObject* const body = &view;
         app.facade->sendNotification("REGISTER_VIEW_MEDIATOR", body);
-        QCOMPARE(app.facade->retrieveMediator("HelpMediator")->viewComponent(), body);
+        const platform::Mediator* mediator = app.facade->retrieveMediator("HelpMediator");
+        QVERIFY(mediator && mediator->viewComponent() == body);
         app.facade->sendNotification("REMOVE_VIEW_MEDIATOR", body);
         QVERIFY(!app.facade->hasMediator("HelpMediator"));
     }
