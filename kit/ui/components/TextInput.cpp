@@ -146,14 +146,10 @@ void TextInput::setFormatter(std::shared_ptr<IFormatter> formatter)
 void TextInput::onKeyUpHandler(int key)
 {
     // A key that moved the cursor or selected has left nothing new to read.
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
-        if (m_isEditUnread)
-            takeTypedValue();
-        return;
-    }
-
     if (m_isEditUnread)
         takeTypedValue();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
     finishEdit();
     AccessibilityUtils::queue(text());
 }
