@@ -17,9 +17,10 @@ void Timer::start(Clock& clock, std::chrono::milliseconds delay, std::function<v
 
 void Timer::start(std::chrono::milliseconds delay, std::function<void()> work, QObject* owner)
 {
-    stop();
     if (owner)
         begin(runtime().clock(), delay, std::move(work), owner);
+    else
+        stop();
 }
 
 void Timer::begin(Clock& clock, std::chrono::milliseconds delay, std::function<void()> work,
