@@ -5,6 +5,7 @@
 #include "platform/net/Network.h"
 
 #include <QNetworkReply>
+#include <QPointer>
 
 #include <optional>
 
@@ -28,31 +29,70 @@ std::optional<HttpFault> faultOf(const QNetworkReply& reply, int status)
     return HttpFault::brokenConnection(reply.errorString());
 }
 
+/// What lives with one reply: the limit on its silence and the caller's handlers. It is the
+/// reply's child, so that it goes with the reply on the reply's own thread. The functors connected
+/// to the reply hold only pointers to it: Qt may free them on its network thread, where nothing
+/// that holds a QObject may be destroyed.
+class Exchange final : public QObject {
+public:
+    Exchange(QNetworkReply* reply, std::shared_ptr<Clock> clock, HttpClient::ResultHandler onResult,
+             HttpClient::FaultHandler onFault)
+        : QObject(reply)
+        , m_reply(reply)
+        , m_clock(std::move(clock))
+        , m_onResult(std::move(onResult))
+        , m_onFault(std::move(onFault))
+    {
+    }
+
+    void restartSilence()
+    {
+        m_silence.start(*m_clock, NetworkHttpClient::SILENCE_LIMIT, [this] { m_reply->abort(); });
+    }
+
+    void read()
+    {
+        restartSilence();
+        if (m_reply->bytesAvailable() > NetworkHttpClient::BODY_LIMIT)
+            m_reply->abort();
+    }
+
+    void finish()
+    {
+        m_silence.stop();
+        guarded([this] {
+            const int status =
+                m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (const auto fault = faultOf(*m_reply, status))
+                m_onFault(*fault);
+            else
+                m_onResult({status, m_reply->readAll()});
+        });
+    }
+
+private:
+    QNetworkReply* m_reply;
+    std::shared_ptr<Clock> m_clock;
+    HttpClient::ResultHandler m_onResult;
+    HttpClient::FaultHandler m_onFault;
+    Timer m_silence;
+};
+
 void follow(QNetworkReply* reply, const std::shared_ptr<Clock>& clock, QObject* owner,
             const HttpClient::ResultHandler& onResult, const HttpClient::FaultHandler& onFault)
 {
-    const auto restartSilence = [reply, clock, timer = std::make_shared<Timer>()] {
-        timer->start(*clock, NetworkHttpClient::SILENCE_LIMIT, [reply] { reply->abort(); });
-    };
-    restartSilence();
-    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, restartSilence);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, restartSilence);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, restartSilence] {
-        restartSilence();
-        if (reply->bytesAvailable() > NetworkHttpClient::BODY_LIMIT)
-            reply->abort();
-    });
+    auto* exchange = new Exchange(reply, clock, onResult, onFault);
+    exchange->restartSilence();
+    const auto restartSilence = [exchange] { exchange->restartSilence(); };
+    QObject::connect(reply, &QNetworkReply::uploadProgress, exchange, restartSilence);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, exchange, restartSilence);
+    QObject::connect(reply, &QNetworkReply::readyRead, exchange, [exchange] { exchange->read(); });
 
     QObject::connect(owner, &QObject::destroyed, reply, &QObject::deleteLater);
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-    QObject::connect(reply, &QNetworkReply::finished, owner, [reply, onResult, onFault] {
-        guarded([&] {
-            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (const auto fault = faultOf(*reply, status))
-                onFault(*fault);
-            else
-                onResult({status, reply->readAll()});
-        });
+    QObject::connect(reply, &QNetworkReply::finished, owner, [exchange = QPointer(exchange)] {
+        if (exchange)
+            exchange->finish();
     });
 }
 
