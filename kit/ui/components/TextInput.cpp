@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 
+#include <algorithm>
+
 using namespace platform;
 
 namespace kit {
@@ -397,8 +399,15 @@ void TextInput::restrictEdit()
     QString before = StringUtil::formatString(edited.left(cursor), restriction());
     const QString after = StringUtil::formatString(edited.mid(cursor), restriction());
     if (maxChars > 0) {
-        // A text that was too long already can still be shortened a character at a time.
-        before.truncate(std::max<qsizetype>(maxChars, m_shownText.size() - 1) - after.size());
+        // What was typed ends at the cursor, and stays only as far as the limit allows. What was
+        // there before stays, so a text that is too long already can still be shortened.
+        const QStringView former =
+            QStringView(m_shownText)
+                .first(std::max<qsizetype>(m_shownText.size() - after.size(), 0));
+        const qsizetype untouched =
+            std::mismatch(before.cbegin(), before.cend(), former.begin(), former.end()).first
+            - before.cbegin();
+        before.truncate(std::max<qsizetype>(untouched, maxChars - after.size()));
     }
     showText(before + after);
     if (before + after != edited)

@@ -181,6 +181,34 @@ private slots:
         QCOMPARE(bench.input.value(), value);
     }
 
+    void refusesTypingIntoATextOverItsLimitButLetsItShorten()
+    {
+        for (const QByteArray style : {"mobile", "web"}) {
+            InputBench bench("ownStyles: ({ platform: '" + style
+                             + "' }); maxChars: 4; "
+                               "value: 1234567");
+            bench.driver.tabTo("Amount");
+            bench.driver.press(Qt::Key_End);
+            bench.driver.type("8");
+            bench.driver.press(Qt::Key_Home);
+            bench.enter("9");
+            QCOMPARE(bench.input.text(), "1234567");
+            bench.driver.tabTo("Next");
+            QCOMPARE(bench.reported, {"1234567"});
+
+            bench.driver.tabTo("Amount");
+            bench.driver.press(Qt::Key_End);
+            bench.driver.press(Qt::Key_Backspace);
+            QCOMPARE(bench.input.text(), "123456");
+            bench.driver.press(Qt::Key_Left);
+            bench.driver.press(Qt::Key_Backspace);
+            bench.driver.type("0");
+            QCOMPARE(bench.input.text(), "12346");
+            bench.driver.tabTo("Next");
+            QCOMPARE(bench.reported, QStringList({"1234567", "12346"}));
+        }
+    }
+
     void editsThePlainValueAndSpeaksIt()
     {
         InputBench bench("value: 1234", CURRENCY);
