@@ -50,21 +50,19 @@ RadioButtonGroup::RadioButtonGroup(QObject* parent)
     });
 }
 
-/// Compared with what was last written, not with what the user chose since: the same value written
-/// again leaves the user's choice. A Boolean equals only the same Boolean.
+/// Compared with the choice shown now, so that a write always leaves the group showing what it was
+/// told, also after the user chose another button. A Boolean equals only the same Boolean.
 void RadioButtonGroup::setValue(const QVariant& value)
 {
     if (!parentComponent)
         return;
-    const bool isBoolean = value.typeId() == QMetaType::Bool;
-    const bool isRepeat = isBoolean
-        ? m_lastValueSet.typeId() == QMetaType::Bool && m_lastValueSet.toBool() == value.toBool()
-        : looselyEqual(value, m_lastValueSet);
+    const QVariant shown = selectedValue();
+    const bool isShown = value.typeId() == QMetaType::Bool
+        ? shown.typeId() == QMetaType::Bool && shown.toBool() == value.toBool()
+        : looselyEqual(value, shown);
     // None is always handed on, to withdraw a value that still waits for its button.
-    if (isRepeat && !isNone(value))
-        return;
-    setSelectedValue(value);
-    m_lastValueSet = selectedValue();
+    if (isNone(value) || !isShown)
+        setSelectedValue(value);
 }
 
 void RadioButtonGroup::setDataProvider(const QVariantList& items)

@@ -38,7 +38,7 @@ public:
     QString id() const { return objectName(); }
 
     QVariant value() const { return selectedValue(); }
-    /// Selects the button that has the value, without reporting it.
+    /// Selects the button that has the value, unless it is chosen already, without reporting it.
     void setValue(const QVariant& value);
 
     const QVariantList& dataProvider() const { return m_dataProvider; }
@@ -84,7 +84,6 @@ private:
     QString m_variableName;
     int m_index = -1;
     QVariant m_baseValue;
-    QVariant m_lastValueSet;
     bool m_isValid = false;
 };
 

@@ -1,3 +1,4 @@
+#include "kit/enum/Enums.h"
 #include "kit/event/PerformanceTestEvent.h"
 #include "kit/event/UpdateEvent.h"
 #include "kit/ui/ValueChangingDynamicView.h"
@@ -279,6 +280,26 @@ private slots:
         screen.gender().doValidation();
         QVERIFY(!screen.gender().isValid());
         QCOMPARE(screen.view.validated.last(), "gender");
+    }
+
+    void radioGroupShowsWhatAModelThatRefusesTheChoiceAnnouncesAgain()
+    {
+        Calculator screen;
+        screen.bind();
+        screen.model.setProperty("gender", Gender::Male);
+        // Ahead of the screen's own listener, which would write the choice to the model.
+        addEventListener(
+            &screen.application, UpdateEvent::UPDATE, &screen.view,
+            [&](UpdateEvent& event) {
+                event.stopImmediatePropagation();
+                emit screen.model.genderChanged();
+            },
+            1);
+
+        screen.driver.tap("Female");
+        QVERIFY(screen.driver.state("Male").checked);
+        QVERIFY(!screen.driver.state("Female").checked);
+        QCOMPARE(screen.updates, QStringList());
     }
 
     void radioGroupFillsItsButtonsUpToOneThatIsMissing()

@@ -56,25 +56,35 @@ private slots:
         QCOMPARE(view.gender->id(), "choice");
     }
 
-    void aValueWrittenAgainLeavesTheUsersChoice()
+    void aWrittenValueTakesTheChoiceBackFromTheUser()
     {
         support::Workbench bench({styleSheet()});
         bench.application.navigator().pushView(platform::viewClass<GenderView>());
         bench.driver.settle();
         auto& view = dynamic_cast<GenderView&>(*bench.application.navigator().activeView());
+        QStringList updates;
+        platform::addEventListener(
+            &bench.application, UpdateEvent::UPDATE, &view,
+            [&](UpdateEvent& event) { updates.append(event.value.toString()); });
+        // Written before the buttons have their values, and withdrawn again.
+        view.gender->setValue(Gender::Female);
+        view.gender->setValue({});
         view.gender->setDataProvider(Gender::getProvider());
         bench.driver.frame();
+        QVERIFY(!bench.driver.state("Female").checked);
 
         view.gender->setValue(Gender::Male);
-        QCOMPARE(view.gender->selectedValue(), Gender::Male);
+        view.gender->resetBase();
         bench.driver.tap("Female");
-        // Loosely equal to what was written last, though no longer what is chosen.
-        view.gender->setValue(Gender::Male);
+        view.gender->resetToBase();
+        QVERIFY(bench.driver.state("Male").checked);
+        QVERIFY(!bench.driver.state("Female").checked);
+
+        // A text that reads as the number is that value.
+        bench.driver.tap("Female");
         view.gender->setValue(QString::number(Gender::Male));
-        QCOMPARE(view.gender->selectedValue(), Gender::Female);
-        // A Boolean is compared with a Boolean only.
-        view.gender->setValue(false);
         QCOMPARE(view.gender->selectedValue(), Gender::Male);
+        QCOMPARE(updates, QStringList({"1", "1"}));
     }
 };
 
