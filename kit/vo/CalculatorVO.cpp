@@ -40,6 +40,22 @@ QJsonValue memberForm(const QVariant& value)
     return forms;
 }
 
+/// Qt's JSON objects sort their members, so a record's text is written here, in the order of its
+/// fields.
+QString memberText(const QVariant& value)
+{
+    if (const CalculatorVO* record = CalculatorVO::from(value))
+        return record->toJSON();
+    const auto items = listItems(value);
+    if (!asListModel(value) || !holdsRecords(*items))
+        return toJsonText(memberForm(value));
+
+    QStringList texts;
+    for (const QVariant& item : *items)
+        texts.append(memberText(item));
+    return '[' + texts.join(',') + ']';
+}
+
 void fillRecords(const QVariantList& records, const QJsonArray& source)
 {
     for (qsizetype position = 0; position < records.size(); ++position) {
@@ -180,7 +196,10 @@ void CalculatorVO::fromJSON(const QString& text)
 
 QString CalculatorVO::toJSON() const
 {
-    return toJsonText(toJsonObject());
+    QStringList members;
+    for (const QString& name : userProperties())
+        members.append(toJsonText(name) + ':' + memberText(property(qUtf8Printable(name))));
+    return '{' + members.join(',') + '}';
 }
 
 void CalculatorVO::fromJsonObject(const QJsonValue& source)

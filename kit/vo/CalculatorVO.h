@@ -47,8 +47,9 @@ public:
     virtual QStringList userProperties() const { return {}; }
     virtual QStringList resultProperties() const { return {}; }
 
-    /// The JSON form holds the user properties. Filling throws an Error at the first thing that
-    /// does not fit, and keeps what was filled before it.
+    /// The JSON form holds the user properties; its text has them in their order, as have the
+    /// texts of the records within. Filling throws an Error at the first thing that does not fit,
+    /// and keeps what was filled before it.
     virtual void fromJSON(const QString& text);
     virtual QString toJSON() const;
     virtual void fromJsonObject(const QJsonValue& source);

@@ -1,12 +1,29 @@
 #include "kit/vo/cp/ControlVOs.h"
 
+#include "platform/text/Json.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/TestRegistry.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace kit;
+
+/// A screen's records, each in a field of its own or in a list.
+class ConsentRecords : public CalculatorVO {
+    Q_OBJECT
+    Q_PROPERTY(kit::CheckBoxVO* consent MEMBER consent CONSTANT)
+    Q_PROPERTY(platform::ListModelBase* answers MEMBER answers CONSTANT)
+
+public:
+    QStringList userProperties() const override { return {"consent", "answers"}; }
+
+    CheckBoxVO* consent = new CheckBoxVO(this);
+    platform::ListModelBase* answers =
+        new platform::ListModel<CheckBoxVO*>({new CheckBoxVO(this), new CheckBoxVO(this)}, this);
+};
 
 namespace {
 
@@ -20,7 +37,17 @@ template <typename T>
 void addRecord(const char* ownDefaults)
 {
     QTest::newRow(T::staticMetaObject.className())
-        << Record(std::make_shared<T>()) << QString("{%1 %2}").arg(ownDefaults, COMMON_DEFAULTS);
+        << Record(std::make_shared<T>()) << QString("{%1%2}").arg(COMMON_DEFAULTS, ownDefaults);
+}
+
+/// The member names of a JSON text, in the order in which they stand.
+QStringList namesIn(const QString& json)
+{
+    QStringList names;
+    for (const QRegularExpressionMatch& name :
+         QRegularExpression(R"name("(\w+)"\s*:)name").globalMatch(json))
+        names.append(name.captured(1));
+    return names;
 }
 
 } // namespace
@@ -34,20 +61,20 @@ private slots:
         QTest::addColumn<Record>("record");
         QTest::addColumn<QString>("json");
         addRecord<CheckBoxVO>("");
-        addRecord<ListCallOutVO>(R"("dataProviderQName": "",)");
-        addRecord<ComboBoxVO>(R"("dataProviderQName": "", "editable": false,)");
-        addRecord<RadioButtonGroupVO>(R"("dataProviderQName": "", "isRadioButtonLabeled": true,
-            "isDataProviderDependent": true,)");
-        addRecord<SliderLogarithmicVO>(R"("dataProviderQName": "", "liveDragging": false,
+        addRecord<ListCallOutVO>(R"(, "dataProviderQName": "")");
+        addRecord<ComboBoxVO>(R"(, "dataProviderQName": "", "editable": false)");
+        addRecord<RadioButtonGroupVO>(R"(, "dataProviderQName": "", "isRadioButtonLabeled": true,
+            "isDataProviderDependent": true)");
+        addRecord<SliderLogarithmicVO>(R"(, "dataProviderQName": "", "liveDragging": false,
             "stepSize": 1, "snapInterval": 1, "maximum": 100, "minimum": 0, "showDataTip": true,
-            "midPoint": 25,)");
-        addRecord<TextInputVO>(R"("liveUpdate": false, "maxChars": 5, "maximum": 9999999,
+            "midPoint": 25)");
+        addRecord<TextInputVO>(R"(, "liveUpdate": false, "maxChars": 5, "maximum": 9999999,
             "minimum": 0, "precision": 0, "restriction": "0-9\\.", "stepSize": 1,
-            "isNumeric": true,)");
-        addRecord<NumericPadCallOutVO>(R"("useNegativeSign": false, "precision": 0,
-            "maximum": 100, "minimum": 0, "isDecimalShown": false,)");
-        addRecord<NumericStepperVO>(R"("minimum": 0, "maximum": 9999999, "liveUpdate": false,
-            "stepSize": 1, "restriction": "0-9.", "maxChars": 5,)");
+            "isNumeric": true)");
+        addRecord<NumericPadCallOutVO>(R"(, "useNegativeSign": false, "precision": 0,
+            "maximum": 100, "minimum": 0, "isDecimalShown": false)");
+        addRecord<NumericStepperVO>(R"(, "minimum": 0, "maximum": 9999999, "liveUpdate": false,
+            "stepSize": 1, "restriction": "0-9.", "maxChars": 5)");
     }
 
     void writesItsDefaultsAndReadsThemBack()
@@ -57,10 +84,24 @@ private slots:
         const QJsonObject expected = QJsonDocument::fromJson(json.toUtf8()).object();
 
         QCOMPARE(record->toJsonObject(), expected);
+        QCOMPARE(namesIn(record->toJSON()), namesIn(json));
         record->fromJSON(json);
         record->fromXml(record->toXml());
         QCOMPARE(record->toJsonObject(), expected);
         QCOMPARE(record->formatter()->format(2.5), "2.5");
+    }
+
+    void writesTheRecordsWithinARecordInTheOrderOfTheirFields()
+    {
+        ConsentRecords records;
+        records.consent->setProperty("variableName", "consent");
+
+        const QString json = records.toJSON();
+        const QStringList common = namesIn(COMMON_DEFAULTS);
+        QCOMPARE(namesIn(json),
+                 QStringList{"consent"} + common + QStringList{"answers"} + common + common);
+        QCOMPARE(platform::parseJson(json).toObject(), records.toJsonObject());
+        QVERIFY(json.contains(R"("variableName":"consent")"));
     }
 
     void cutsAFractionOffWholeNumbersOnly()
