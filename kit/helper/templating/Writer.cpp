@@ -12,11 +12,22 @@ namespace kit::templating {
 
 namespace {
 
-/// Work that grows in step with the template and the view is not counted. Work that repeats
-/// multiplies when it nests, so that a short template could run for years: a section over a list
-/// that is not new to its context, and so is gone through again for each item of an outer one, and
-/// a partial or a lambda's text that is brought in again where it has been already.
-constexpr qsizetype MOST_STEPS = 500'000;
+/// Work that repeats multiplies when it nests, so that a short template could run for years: a
+/// section over a list that is not new to its context, and so is gone through again for each item
+/// of an outer one, and a partial or a lambda's text that is brought in again where it has been
+/// already. A render may repeat a fixed floor of steps, and more for each step of its work that
+/// grows in step with the template and the view, which is the template's tokens for each item of
+/// the view that it reaches.
+///
+/// The floor alone allows some 530,000 cells of a table whose rows each go through one list of
+/// columns in the outer view, 730 by 730 for one, which render in about 0.7 s on one core of a
+/// current AMD EPYC server. The costliest explosion, lambdas that render their text twice, is
+/// refused about as soon.
+constexpr qsizetype FLOOR_STEPS = 1'600'000;
+/// The repeated steps that each step in step with the input earns. With four, such a table whose
+/// rows write a name and whose cells write one value may be as long as it likes with up to six
+/// columns.
+constexpr qsizetype STEPS_EARNED_PER_STEP = 4;
 
 const QHash<QChar, QString> ENTITIES{
     {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}, {'/', "&#x2F;"},
@@ -122,9 +133,14 @@ QString Writer::renderTokens(const Tokens& tokens, Context& context, const QStri
     const QScopedValueRollback depth(m_depth, m_depth + 1);
     if (m_depth > MAX_NESTING)
         throw platform::Error("Sections, partials or lambdas nest too deeply");
-    if (m_depth == 1)
+    if (m_depth == 1) {
         m_steps = 0;
-    if (m_isRepeating && (m_steps += 1 + std::ssize(tokens)) > MOST_STEPS)
+        m_mostSteps = FLOOR_STEPS;
+    }
+    const qsizetype steps = 1 + std::ssize(tokens);
+    if (!m_isRepeating)
+        m_mostSteps += STEPS_EARNED_PER_STEP * steps;
+    else if ((m_steps += steps) > m_mostSteps)
         throw platform::Error("Sections, partials or lambdas repeat too often");
 
     QString output;

@@ -73,6 +73,7 @@ private:
     int m_depth = 0;
     bool m_isRepeating = false; ///< Whether the work under way repeats work done already.
     qsizetype m_steps = 0; ///< Of the repeated work, in the outermost render.
+    qsizetype m_mostSteps = 0; ///< Of the repeated work: the floor and what the rest has earned.
 };
 
 } // namespace kit::templating

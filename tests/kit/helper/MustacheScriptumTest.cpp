@@ -11,7 +11,7 @@ using Texts = QMap<QString, QString>;
 
 namespace {
 
-/// More items than a fixed limit on the work of a render would allow.
+/// So many items that a few tokens for each would outrun the floor of steps, were they counted.
 constexpr int MANY = 300'000;
 
 /// A value that hands a section to `body`.
@@ -184,6 +184,55 @@ private slots:
         const QString error =
             support::errorOf([&] { output = MustacheScriptum().render(text, view, partials); });
         QTEST(error.isEmpty() ? output : error, "outcome");
+    }
+
+    void rendersTablesWithinTheirBudget_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("renders");
+
+        // Long tables earn steps with their rows; square ones live on the fixed floor, which ends
+        // between 730 and 740 a side. Many columns outrun what the rows earn.
+        const QList<QPair<int, int>> rendered{
+            {80'000, 3}, {30'000, 10}, {5'000, 50}, {125'000, 2}, {126'000, 2},
+            {500, 500},  {510, 510},   {700, 700},  {730, 730},   {300'000, 3},
+        };
+        const QList<QPair<int, int>> refused{{740, 740}, {1'000, 1'000}, {100'000, 20}};
+        for (const bool renders : {true, false}) {
+            for (const auto& [rows, columns] : renders ? rendered : refused)
+                QTest::addRow("%d x %d", rows, columns) << rows << columns << renders;
+        }
+    }
+
+    /// The columns are a list of the outer view, gone through again for each row.
+    void rendersTablesWithinTheirBudget()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QFETCH(bool, renders);
+        QVariantList rowList;
+        QVariantList columnList;
+        QString row;
+        for (int column = 0; column < columns; ++column) {
+            columnList.append(QString::number(column));
+            row += QString::number(column) + ',';
+        }
+        QString expected;
+        for (int name = 0; name < rows; ++name) {
+            rowList.append(QVariantMap{{"name", name}});
+            if (renders)
+                expected += QString::number(name) + ':' + row + '\n';
+        }
+        const QVariantMap table{{"rows", rowList}, {"cols", columnList}};
+
+        QString output;
+        const QString error = support::errorOf([&] {
+            output = MustacheScriptum().render(
+                "{{#rows}}{{name}}:{{#cols}}{{.}},{{/cols}}\n{{/rows}}", table);
+        });
+        QCOMPARE(error, renders ? "" : "Sections, partials or lambdas repeat too often");
+        QCOMPARE(output, renders ? expected : "");
     }
 
     void delimitersOutlastTheirTemplate()
