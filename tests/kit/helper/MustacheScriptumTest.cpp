@@ -198,7 +198,7 @@ private slots:
             {80'000, 3}, {30'000, 10}, {5'000, 50}, {125'000, 2}, {126'000, 2},
             {500, 500},  {510, 510},   {700, 700},  {730, 730},   {300'000, 3},
         };
-        const QList<QPair<int, int>> refused{{740, 740}, {1'000, 1'000}, {100'000, 20}};
+        const QList<QPair<int, int>> refused{{740, 740}, {20'000, 40}};
         for (const bool renders : {true, false}) {
             for (const auto& [rows, columns] : renders ? rendered : refused)
                 QTest::addRow("%d x %d", rows, columns) << rows << columns << renders;
