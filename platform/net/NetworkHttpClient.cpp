@@ -61,8 +61,7 @@ public:
     {
         m_silence.stop();
         guarded([this] {
-            const int status =
-                m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             if (const auto fault = faultOf(*m_reply, status))
                 m_onFault(*fault);
             else

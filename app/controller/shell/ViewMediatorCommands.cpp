@@ -32,8 +32,8 @@ QStringList companionsOf(const QString& mediatorName)
     return companions.value(mediatorName);
 }
 
-/// Whether the mediator serves the bridge or a part of it. One whose view has gone counts as serving
-/// it, so that the bridge takes it along.
+/// Whether the mediator serves the bridge or a part of it. One whose view has gone counts as
+/// serving it, so that the bridge takes it along.
 bool servesWithin(const platform::Mediator& mediator, const QObject& bridge)
 {
     const auto* view = qobject_cast<const QQuickItem*>(mediator.viewComponent());
