@@ -13,8 +13,6 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 
-#include <algorithm>
-
 using namespace platform;
 
 namespace kit {
@@ -399,15 +397,10 @@ void TextInput::restrictEdit()
     QString before = StringUtil::formatString(edited.left(cursor), restriction());
     const QString after = StringUtil::formatString(edited.mid(cursor), restriction());
     if (maxChars > 0) {
-        // What was typed ends at the cursor, and stays only as far as the limit allows. What was
-        // there before stays, so a text that is too long already can still be shortened.
-        const QStringView former =
-            QStringView(m_shownText)
-                .first(std::max<qsizetype>(m_shownText.size() - after.size(), 0));
-        const qsizetype untouched =
-            std::mismatch(before.cbegin(), before.cend(), former.begin(), former.end()).first
-            - before.cbegin();
-        before.truncate(std::max<qsizetype>(untouched, maxChars - after.size()));
+        // What was typed ends at the cursor. It stays as far as the limit allows, or as far as the
+        // text is no longer than it was, so that a text that is too long already is never cut
+        // where the user did not type, and can still be shortened or have a part replaced.
+        before.truncate(std::max<qsizetype>(maxChars, m_shownText.size()) - after.size());
     }
     showText(before + after);
     if (before + after != edited)

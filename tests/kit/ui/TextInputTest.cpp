@@ -204,8 +204,15 @@ private slots:
             bench.driver.press(Qt::Key_Backspace);
             bench.driver.type("0");
             QCOMPARE(bench.input.text(), "12346");
+            // A character put in place of a selected one keeps the text as long as it was.
+            bench.driver.press(Qt::Key_Home);
+            bench.driver.press(Qt::Key_Right);
+            bench.driver.press(Qt::Key_Right);
+            bench.driver.press(Qt::Key_Right, Qt::ShiftModifier);
+            bench.driver.type("9");
+            QCOMPARE(bench.input.text(), "12946");
             bench.driver.tabTo("Next");
-            QCOMPARE(bench.reported, QStringList({"1234567", "12346"}));
+            QCOMPARE(bench.reported, QStringList({"1234567", "12946"}));
         }
     }
 
