@@ -139,7 +139,7 @@ void RadioButtonGroup::fill(RadioButton& button, const QVariant& item) const
 
     const QVariant data = readProperty(item, "data");
     button.setValue(data);
-    if (!isNone(data) && looselyEqual(data, value()))
+    if (looselyEqual(data, value()))
         button.setSelected(true);
 }
 

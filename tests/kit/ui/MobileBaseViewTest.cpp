@@ -5,6 +5,7 @@
 #include "kit/ui/KitStyles.h"
 #include "kit/ui/controls/RadioButtonGroup.h"
 #include "platform/event/EventDispatcher.h"
+#include "platform/text/Conversions.h"
 #include "platform/ui/navigation/ViewNavigator.h"
 #include "tests/support/TestRegistry.h"
 #include "tests/support/Workbench.h"
@@ -85,6 +86,21 @@ private slots:
         view.gender->setValue(QString::number(Gender::Male));
         QCOMPARE(view.gender->selectedValue(), Gender::Male);
         QCOMPARE(updates, QStringList({"1", "1"}));
+    }
+
+    /// Nothing equals only nothing, so the item without data stands for a group without a value.
+    void selectsTheItemWithoutDataWhileTheGroupHoldsNoValue()
+    {
+        support::Workbench bench({styleSheet()});
+        bench.application.navigator().pushView(platform::viewClass<GenderView>());
+        bench.driver.settle();
+        auto& view = dynamic_cast<GenderView&>(*bench.application.navigator().activeView());
+        view.gender->setDataProvider({QVariantMap{{"label", "Male"}, {"data", Gender::Male}},
+                                      QVariantMap{{"label", "Female"}}});
+        bench.driver.frame();
+        QVERIFY(bench.driver.state("Female").checked);
+        QVERIFY(!bench.driver.state("Male").checked);
+        QVERIFY(platform::isNone(view.gender->value()));
     }
 };
 
