@@ -21,6 +21,8 @@ constexpr int STARTS = 15;
 constexpr int RUNS = 3;
 constexpr double FRAME_AT_60_HZ = 1000.0 / 60;
 constexpr auto TOKEN = "bench";
+/// A command, such as a profiler's, that each measured program is to run under.
+constexpr auto WRAPPER_VARIABLE = "OSTREL_BENCH_WRAPPER";
 
 class Samples {
 public:
@@ -102,7 +104,9 @@ private:
         QEventLoop loop;
         QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
         process.setProcessEnvironment(environment);
-        process.start(QCoreApplication::applicationDirPath() + '/' + program, arguments);
+        QStringList command = QProcess::splitCommand(qEnvironmentVariable(WRAPPER_VARIABLE));
+        command << QCoreApplication::applicationDirPath() + '/' + program << arguments;
+        process.start(command.takeFirst(), command);
         if (!process.waitForStarted() || loop.exec() || process.exitStatus() == QProcess::CrashExit
             || process.exitCode())
             throw std::runtime_error(QString("%1 %2 failed. %3")
