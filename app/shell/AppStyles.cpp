@@ -28,4 +28,11 @@ QList<QUrl> firstScreenFiles()
     return files;
 }
 
+QStringList firstScreenTextStyles()
+{
+    // The body text's is the application's font, in which a text measures itself until it has its
+    // own.
+    return {"body", "headline", "title", "strong", "caption", "tab"};
+}
+
 } // namespace app

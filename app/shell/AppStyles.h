@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QUrl>
 
 namespace app {
@@ -12,5 +13,8 @@ QUrl styleSheet();
 /// needs them, so that they can be compiled while the app is still being set up. A file that is
 /// left out is compiled when it is first needed.
 QList<QUrl> firstScreenFiles();
+
+/// The theme's text styles that the same screen draws, whose fonts can be loaded meanwhile.
+QStringList firstScreenTextStyles();
 
 } // namespace app

@@ -59,6 +59,7 @@ OstrelVelder::OstrelVelder(platform::Stage& stage)
     , m_navigationState(States::HOME)
 {
     stage.preload(firstScreenFiles());
+    stage.preloadFonts(firstScreenTextStyles());
     Bundles::load();
     stage.addStyleSheet(kit::styleSheet());
     stage.addStyleSheet(app::styleSheet());

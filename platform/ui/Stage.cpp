@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Ostrel_PlatformPlugin)
@@ -21,6 +23,7 @@ constexpr QSize SMALLEST_WINDOW(320, 320);
 /// Those of Theme.qml.
 constexpr auto FONT_FAMILY = "Inter";
 constexpr int BODY_PIXEL_SIZE = 16;
+constexpr auto THEME = "Theme";
 
 Stage* currentStage = nullptr;
 
@@ -73,6 +76,12 @@ void Stage::addStyleSheet(const QUrl& url)
         throw Error(component.errorString());
     m_styles.addRules(sheet->property("rules").toMap(),
                       sheet->property("inheriting").toStringList());
+
+    // The first sheet is the platform's own, which sees the theme as every skin does.
+    if (!m_theme)
+        m_theme = QQmlExpression(qmlContext(sheet.get()), sheet.get(), THEME)
+                      .evaluate()
+                      .value<QObject*>();
 }
 
 void Stage::show(Application& application)
@@ -93,6 +102,16 @@ void Stage::preload(const QList<QUrl>& urls)
         QQmlComponent*& component = m_components[url];
         if (!component)
             component = new QQmlComponent(&m_engine, url, QQmlComponent::Asynchronous);
+    }
+}
+
+void Stage::preloadFonts(const QStringList& textStyles)
+{
+    for (const QString& style : textStyles) {
+        const QVariant font = m_theme ? m_theme->property(qUtf8Printable(style)) : QVariant();
+        if (font.metaType() != QMetaType::fromType<QFont>())
+            throw Error(QString("The theme has no text style %1.").arg(style));
+        QFontMetricsF(font.value<QFont>()).height();
     }
 }
 

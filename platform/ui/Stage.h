@@ -2,6 +2,7 @@
 
 #include "platform/ui/StyleManager.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QThreadPool>
@@ -40,6 +41,10 @@ public:
     /// item made later from one of them waits only for what is left of its compilation. A file that
     /// cannot be compiled fails when it is first used.
     void preload(const QList<QUrl>& urls);
+    /// Loads the fonts of the theme's text styles by those names, such as "body", so that the first
+    /// texts find them ready. Meant for while the preloaded files compile, which the caller would
+    /// otherwise wait for. Throws an Error for a name that the theme lacks.
+    void preloadFonts(const QStringList& textStyles);
 
     /// Makes the item of a QML file inside `parent`, which owns it. Throws an Error on failure.
     QQuickItem* createItem(const QUrl& url, QQuickItem* parent, const QVariantMap& properties = {});
@@ -65,6 +70,8 @@ private:
     QQuickWindow m_window;
     QHash<QUrl, QQmlComponent*> m_components;
     Application* m_application = nullptr;
+    /// The Theme singleton of the skins.
+    QPointer<QObject> m_theme;
     bool m_wasPortrait = true;
 };
 
