@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <future>
 #include <tuple>
 
 namespace app {
@@ -33,13 +34,16 @@ bool storeTime(const QDateTime& time)
     return storage().write(LAST_GET_TIME_FILE, MessageTime::toText(time).toUtf8());
 }
 
-/// None when the document is not well-formed.
-std::optional<QList<MessageVO*>> parseMessages(QByteArray document, QObject* parent)
+/// The messages' fields, in document order. None when the document is not well-formed. Safe on
+/// any thread.
+using Parsed = std::optional<QList<MessageFields>>;
+
+Parsed parseMessages(QByteArray document)
 {
     if (const qsizetype lineBreak = document.indexOf('\n'); lineBreak >= 0)
         document.remove(lineBreak, 1);
 
-    QList<MessageVO*> messages;
+    QList<MessageFields> messages;
     if (document.isEmpty())
         return messages;
 
@@ -47,20 +51,58 @@ std::optional<QList<MessageVO*>> parseMessages(QByteArray document, QObject* par
     xml.readNextStartElement();
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String(MessageVO::XML_ELEMENT))
-            messages.emplaceBack(new MessageVO(MessageFields(), parent))->fromXml(xml);
+            messages.append(MessageVO::fieldsFromXml(xml));
         else
             xml.skipCurrentElement();
     }
     while (!xml.atEnd())
         xml.readNext();
+    return xml.hasError() ? std::nullopt : Parsed(std::move(messages));
+}
 
-    if (!xml.hasError())
-        return messages;
-    qDeleteAll(messages);
-    return std::nullopt;
+struct Reading {
+    std::optional<QByteArray> document;
+    Parsed messages;
+};
+
+/// The file read on the main thread and parsed on another, as readAhead started it.
+struct ReadingAhead {
+    QString directory;
+    QByteArray document;
+    std::future<Parsed> messages;
+};
+
+/// Touched by the main thread alone.
+std::optional<ReadingAhead>& readingAhead()
+{
+    static std::optional<ReadingAhead> reading;
+    return reading;
+}
+
+/// What was read ahead of this storage, or else what it holds now.
+Reading readFile()
+{
+    if (auto ahead = std::exchange(readingAhead(), std::nullopt);
+        ahead && ahead->directory == storage().directory())
+        return {std::move(ahead->document), ahead->messages.get()};
+
+    auto document = storage().read(MESSAGES_FILE);
+    Parsed messages = document ? parseMessages(*document) : std::nullopt;
+    return {std::move(document), std::move(messages)};
 }
 
 } // namespace
+
+void InboxStore::readAhead()
+{
+    auto document = storage().read(MESSAGES_FILE);
+    if (!document) {
+        readingAhead().reset();
+        return;
+    }
+    auto messages = std::async(std::launch::async, parseMessages, *document);
+    readingAhead() = ReadingAhead{storage().directory(), std::move(*document), std::move(messages)};
+}
 
 bool InboxStore::hasMessagesFile() const
 {
@@ -69,20 +111,25 @@ bool InboxStore::hasMessagesFile() const
 
 QList<MessageVO*> InboxStore::readMessages(QObject* parent)
 {
-    const auto document = storage().read(MESSAGES_FILE);
-    const auto messages = document ? parseMessages(*document, parent) : std::nullopt;
-    m_isFileUnusable = !messages;
-    m_isInboxLost = !messages || document->trimmed().isEmpty();
+    const auto [document, fields] = readFile();
+    m_isFileUnusable = !fields;
+    m_isInboxLost = !fields || document->trimmed().isEmpty();
 
     // A file that merely cannot be opened stays for as long as possible: the next start may read
     // it.
     if (document)
         moveUnusableFileAside();
-    return messages.value_or(QList<MessageVO*>());
+
+    QList<MessageVO*> messages;
+    for (const MessageFields& each : fields.value_or(QList<MessageFields>()))
+        messages.append(new MessageVO(each, parent));
+    return messages;
 }
 
 bool InboxStore::writeMessages(const QList<MessageVO*>& messages)
 {
+    readingAhead().reset();
+
     QString document;
     QXmlStreamWriter xml(&document);
     xml.setAutoFormatting(true);
@@ -123,6 +170,7 @@ bool InboxStore::markFetched()
 
 void InboxStore::removeFiles()
 {
+    readingAhead().reset();
     storage().remove(LAST_GET_TIME_FILE);
     storage().remove(MESSAGES_FILE);
 }

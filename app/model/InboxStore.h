@@ -14,6 +14,10 @@ class MessageVO;
 /// The inbox's two files: the messages, and the time of the newest one received.
 class InboxStore {
 public:
+    /// Starts parsing the stored messages on a thread of its own, for the next readMessages of the
+    /// same storage to take. Writing or removing the files drops what was read ahead.
+    static void readAhead();
+
     bool hasMessagesFile() const;
 
     /// The stored messages, as children of `parent`. A file that is of no use gives none, and is

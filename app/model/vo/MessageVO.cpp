@@ -118,6 +118,19 @@ void MessageVO::toXml(QXmlStreamWriter& xml, ViewMarks marks) const
 
 void MessageVO::fromXml(QXmlStreamReader& xml)
 {
+    const MessageFields read = fieldsFromXml(xml);
+    setId(read.id);
+    setTitle(read.title);
+    setDate(read.date);
+    setContent(read.content);
+    setIsRead(read.isRead);
+    setIsActive(read.isActive);
+    setSelected(read.selected);
+    setIsEditable(read.isEditable);
+}
+
+MessageFields MessageVO::fieldsFromXml(QXmlStreamReader& xml)
+{
     QHash<QString, QString> texts;
     while (xml.readNextStartElement()) {
         const QString name = xml.name().toString();
@@ -125,14 +138,14 @@ void MessageVO::fromXml(QXmlStreamReader& xml)
     }
     const auto flag = [&texts](const QString& name) { return texts.value(name) == xmlFlag(true); };
 
-    setId(texts.value("id"));
-    setTitle(texts.value("title"));
-    setDate(MessageTime::fromLongText(texts.value("date")));
-    setContent(texts.value("content"));
-    setIsRead(flag("isRead"));
-    setIsActive(flag("isActive"));
-    setSelected(flag("selected"));
-    setIsEditable(flag("isEditable"));
+    return {.id = texts.value("id"),
+            .title = texts.value("title"),
+            .content = texts.value("content"),
+            .isRead = flag("isRead"),
+            .isActive = flag("isActive"),
+            .selected = flag("selected"),
+            .isEditable = flag("isEditable"),
+            .date = MessageTime::fromLongText(texts.value("date"))};
 }
 
 void MessageVO::extractNotification(const QString& text, const QStringList& fieldNames)

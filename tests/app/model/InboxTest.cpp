@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 using namespace app;
@@ -84,6 +85,13 @@ Two</content>
         QXmlStreamWriter xml(&element);
         model.inbox().getSelectedMessageVO()->toXml(xml);
         QVERIFY(element.contains("<selected>true</selected><isEditable>true</isEditable>"));
+        MessageVO read;
+        QXmlStreamReader reader(element);
+        reader.readNextStartElement();
+        read.fromXml(reader);
+        QVERIFY(read.selected() && read.isEditable() && read.isRead());
+        QCOMPARE(read.content(), "<b>One</b>\nTwo");
+        QCOMPARE(read.date(), QDateTime({2012, 1, 5}, {9, 3, 7}, Qt::UTC));
 
         model.restart();
         QCOMPARE(model.inbox().findMessage("7")->content(), "<b>One</b>\nTwo");
@@ -146,6 +154,34 @@ Two</content>
         fill(model, {"new"});
         QVERIFY(storage.exists("assets/messages.xml.damaged"));
         QVERIFY(model.file(INBOX_FILE).contains("<id>new</id>"));
+    }
+
+    void aReadingAheadYieldsToWhatTheInboxWritesMeanwhile()
+    {
+        ModelFixture model;
+        model.putFile(INBOX_FILE, R"(<messages>
+            <message><id>1</id><title>One</title><isRead>true</isRead></message></messages>)");
+        InboxStore::readAhead();
+        model.restart();
+        QCOMPARE(model.messageIds(), {"1"});
+        QVERIFY(model.inbox().findMessage("1")->isRead());
+
+        InboxStore::readAhead();
+        fill(model, {"2"});
+        model.restart();
+        QCOMPARE(model.messageIds(), QStringList({"1", "2"}));
+
+        InboxStore::readAhead();
+        model.inbox().resetMessages();
+        model.restart();
+        QCOMPARE(model.messageIds(), {});
+
+        const QByteArray damaged = "<messages><message><id>1</id></mess";
+        model.putFile(INBOX_FILE, damaged);
+        InboxStore::readAhead();
+        model.restart();
+        QCOMPARE(model.messageIds(), {});
+        QCOMPARE(model.file("assets/messages.xml.damaged"), damaged);
     }
 
     void emptyFileIsLeftAlone()
