@@ -53,7 +53,7 @@ SliderSkin {
 
         FocusRing {
             inset: -Theme.stroke
-            radius: width / 2
+            corner: width / 2
             border.width: thumb.styles.focusThickness ?? 0
             visible: skin.visualFocus
         }

@@ -23,7 +23,7 @@ ButtonSkin {
     }
 
     FocusRing {
-        radius: width / 2
+        corner: width / 2
         visible: skin.visualFocus
     }
 }

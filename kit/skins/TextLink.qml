@@ -36,10 +36,10 @@ Item {
         Item {
             anchors { fill: parent; topMargin: Theme.gap; bottomMargin: Theme.gap }
 
-            Rectangle {
+            Rounded {
                 anchors.fill: parent
                 visible: span.looksPressed
-                radius: Theme.halfGap
+                corner: Theme.halfGap
                 color: span.color
                 opacity: Theme.glowOpacity
             }
@@ -47,7 +47,7 @@ Item {
             FocusRing {
                 visible: span.looksFocused
                 inset: -Theme.stroke
-                radius: Theme.halfGap
+                corner: Theme.halfGap
                 border.color: span.color
             }
         }

@@ -16,18 +16,18 @@ ButtonSkin {
     role: Accessible.PageTab
     Accessible.selected: selected
 
-    Rectangle {
+    Rounded {
         anchors { fill: parent; margins: Theme.stroke }
-        radius: skin.styles.cornerRadius ?? Theme.stroke
+        corner: skin.styles.cornerRadius ?? Theme.stroke
         color: Theme.chromePressed
         visible: skin.down || skin.hovered
     }
 
-    Rectangle {
+    Rounded {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Theme.target
         height: Theme.stroke + Theme.hairline
-        radius: Theme.hairline
+        corner: Theme.hairline
         color: skin.ink
         visible: skin.selected
     }

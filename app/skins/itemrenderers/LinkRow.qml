@@ -50,7 +50,7 @@ Pressable {
         }
 
         FocusRing {
-            radius: Theme.radius
+            corner: Theme.radius
             visible: row.visualFocus
         }
     }

@@ -115,7 +115,7 @@ Item {
 
         FocusRing {
             visible: opener.visualFocus
-            radius: Theme.radius
+            corner: Theme.radius
         }
     }
 

@@ -15,9 +15,9 @@ Pressable {
     visible: text !== ""
     role: Accessible.Link
 
-    Rectangle {
+    Rounded {
         anchors.fill: parent
-        radius: Theme.controlRadius
+        corner: Theme.controlRadius
         color: line.down ? Theme.selected : Theme.hovered
         visible: line.down || line.hovered
     }

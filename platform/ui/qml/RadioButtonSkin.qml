@@ -32,11 +32,11 @@ ButtonSkin {
         color: Theme.card
         border { width: Theme.stroke; color: skin.radio.selected ? Theme.accent : Theme.outline }
 
-        Rectangle {
+        Rounded {
             anchors.centerIn: parent
             width: ring.width / 2
             height: width
-            radius: width / 2
+            corner: width / 2
             color: Theme.accent
             visible: skin.radio.selected
         }

@@ -24,9 +24,9 @@ Pressable {
     Accessible.selectable: true
     Accessible.selected: selected
 
-    Rectangle {
+    Rounded {
         anchors.fill: parent
-        radius: Theme.controlRadius
+        corner: Theme.controlRadius
         color: row.down ? Theme.selected : Theme.hovered
         visible: !row.selected && (row.down || row.hovered)
     }
