@@ -10,6 +10,7 @@
 #include <QXmlStreamWriter>
 
 #include <future>
+#include <system_error>
 #include <tuple>
 
 namespace app {
@@ -34,10 +35,10 @@ bool storeTime(const QDateTime& time)
     return storage().write(LAST_GET_TIME_FILE, MessageTime::toText(time).toUtf8());
 }
 
-/// The messages' fields, in document order. None when the document is not well-formed. Safe on
-/// any thread.
 using Parsed = std::optional<QList<MessageFields>>;
 
+/// The messages' fields, in document order. None when the document is not well-formed. Safe on
+/// any thread.
 Parsed parseMessages(QByteArray document)
 {
     if (const qsizetype lineBreak = document.indexOf('\n'); lineBreak >= 0)
@@ -65,7 +66,7 @@ struct Reading {
     Parsed messages;
 };
 
-/// The file read on the main thread and parsed on another, as readAhead started it.
+/// The file read on the main thread and parsed on another, as a ReadAhead started it.
 struct ReadingAhead {
     QString directory;
     QByteArray document;
@@ -93,15 +94,25 @@ Reading readFile()
 
 } // namespace
 
-void InboxStore::readAhead()
+InboxStore::ReadAhead::ReadAhead()
 {
+    readingAhead().reset();
     auto document = storage().read(MESSAGES_FILE);
-    if (!document) {
-        readingAhead().reset();
+    if (!document)
         return;
+    try {
+        auto messages = std::async(std::launch::async, parseMessages, *document);
+        readingAhead() =
+            ReadingAhead{storage().directory(), std::move(*document), std::move(messages)};
+    } catch (const std::system_error& error) {
+        // Then readMessages parses the file itself.
+        qCInfo(lcInbox) << "Cannot parse the inbox ahead:" << error.what();
     }
-    auto messages = std::async(std::launch::async, parseMessages, *document);
-    readingAhead() = ReadingAhead{storage().directory(), std::move(*document), std::move(messages)};
+}
+
+InboxStore::ReadAhead::~ReadAhead()
+{
+    readingAhead().reset();
 }
 
 bool InboxStore::hasMessagesFile() const

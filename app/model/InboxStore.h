@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -14,9 +15,15 @@ class MessageVO;
 /// The inbox's two files: the messages, and the time of the newest one received.
 class InboxStore {
 public:
-    /// Starts parsing the stored messages on a thread of its own, for the next readMessages of the
-    /// same storage to take. Writing or removing the files drops what was read ahead.
-    static void readAhead();
+    /// From its making, the stored messages are parsed on a thread of their own, for the next
+    /// readMessages of the same storage to take. Writing or removing the files drops what was read
+    /// ahead, and so does its end, which waits for the parse. One lives at a time.
+    class ReadAhead {
+    public:
+        ReadAhead();
+        ~ReadAhead();
+        Q_DISABLE_COPY_MOVE(ReadAhead)
+    };
 
     bool hasMessagesFile() const;
 

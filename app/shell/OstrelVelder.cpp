@@ -5,7 +5,6 @@
 #include "app/base/constants/TestingConstants.h"
 #include "app/base/utils/Bundles.h"
 #include "app/controller/shell/StartupCommands.h"
-#include "app/model/InboxStore.h"
 #include "app/shell/AppStyles.h"
 #include "app/shell/ApplicationFacade.h"
 #include "app/shell/SlideViewTransitionActionBarNoAnimation.h"
@@ -59,8 +58,6 @@ OstrelVelder::OstrelVelder(platform::Stage& stage)
     , m_facade(ApplicationFacade::getInstance(platform::commandClass<StartupCommand>()))
     , m_navigationState(States::HOME)
 {
-    // The first screen shows the inbox, which is parsed while the screen's files load.
-    InboxStore::readAhead();
     stage.preload(firstScreenFiles());
     stage.preloadFonts(firstScreenTextStyles());
     Bundles::load();

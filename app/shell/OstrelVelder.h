@@ -2,6 +2,7 @@
 
 #include "app/base/constants/ApplicationNotifs.h"
 #include "app/base/utils/AppSettings.h"
+#include "app/model/InboxStore.h"
 #include "app/model/vo/TabItem.h"
 #include "kit/event/AlertEvent.h"
 #include "kit/interfaces/IBrenvickApplication.h"
@@ -123,6 +124,8 @@ private:
     void moveNavigator(const QString& kind, const QString& state);
     void relayAlertResult(kit::AlertEvent& event);
 
+    /// The first screen shows the inbox, which is parsed while the screen's files load.
+    const InboxStore::ReadAhead m_inboxReadAhead;
     const std::shared_ptr<ApplicationFacade> m_facade;
     QString m_deviceType;
     QString m_gcmProjectId;

@@ -20,7 +20,7 @@ QString utcDateText(const QDateTime& date);
 
 /// Reads the two texts above, "July 25, 2012", "25 July 2012 11.23", "07/25/2012 11:23 PM",
 /// "2012-07-25" and their like. The result has the fields as written, in the zone that the text
-/// names, or else in `timeSpec`.
+/// names, or else in `timeSpec`. Safe on any thread.
 QDateTime parseDate(const QString& text, Qt::TimeSpec timeSpec = Qt::LocalTime);
 
 /// Reads the digits of a day, month and year by a pattern such as "MM/DD/YYYY", as local midnight.

@@ -21,6 +21,7 @@ struct MessageTime {
     /// "Wed Jul 25 11:23:48 GMT-0500 2012", as the inbox file holds it. The offset is the device's
     /// at that time, and is not read back.
     static QString toLongText(const QDateTime& time);
+    /// Safe on any thread, as the inbox is parsed on one of its own.
     static QDateTime fromLongText(const QString& text);
 
     /// "July 05 2012", as the screens show it.

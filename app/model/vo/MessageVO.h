@@ -79,7 +79,7 @@ public:
     void toXml(QXmlStreamWriter& xml, ViewMarks marks = ViewMarks::Kept) const;
     /// Reads the element whose start tag the reader is at, up to its end tag.
     void fromXml(QXmlStreamReader& xml);
-    /// What fromXml sets, as a value that any thread may read; `dateStr` keeps its default.
+    /// What fromXml sets; `dateStr` keeps its default. Safe on any thread.
     static MessageFields fieldsFromXml(QXmlStreamReader& xml);
 
     /// Fills the named fields from a text such as "id = 7;dateStr = 25-07-2012;", which holds them

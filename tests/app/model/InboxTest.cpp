@@ -156,30 +156,38 @@ Two</content>
         QVERIFY(model.file(INBOX_FILE).contains("<id>new</id>"));
     }
 
-    void aReadingAheadYieldsToWhatTheInboxWritesMeanwhile()
+    void readAheadGivesWayToLaterWrites()
     {
         ModelFixture model;
         model.putFile(INBOX_FILE, R"(<messages>
             <message><id>1</id><title>One</title><isRead>true</isRead></message></messages>)");
-        InboxStore::readAhead();
-        model.restart();
+        {
+            const InboxStore::ReadAhead reading;
+            model.restart();
+        }
         QCOMPARE(model.messageIds(), {"1"});
         QVERIFY(model.inbox().findMessage("1")->isRead());
 
-        InboxStore::readAhead();
-        fill(model, {"2"});
-        model.restart();
+        {
+            const InboxStore::ReadAhead reading;
+            fill(model, {"2"});
+            model.restart();
+        }
         QCOMPARE(model.messageIds(), QStringList({"1", "2"}));
 
-        InboxStore::readAhead();
-        model.inbox().resetMessages();
-        model.restart();
+        {
+            const InboxStore::ReadAhead reading;
+            model.inbox().resetMessages();
+            model.restart();
+        }
         QCOMPARE(model.messageIds(), {});
 
         const QByteArray damaged = "<messages><message><id>1</id></mess";
         model.putFile(INBOX_FILE, damaged);
-        InboxStore::readAhead();
-        model.restart();
+        {
+            const InboxStore::ReadAhead reading;
+            model.restart();
+        }
         QCOMPARE(model.messageIds(), {});
         QCOMPARE(model.file("assets/messages.xml.damaged"), damaged);
     }
