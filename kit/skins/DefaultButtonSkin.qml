@@ -17,7 +17,7 @@ StyledButtonSkin {
     Card {
         anchors.fill: parent
         visible: !skin.hasImage || skin.down
-        radius: Theme.controlRadius
+        corner: Theme.controlRadius
         color: skin.down ? Theme.selected : skin.hovered ? Theme.hovered : Theme.card
         border.color: skin.hasImage ? color : Theme.outline
     }

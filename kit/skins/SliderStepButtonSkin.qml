@@ -11,7 +11,7 @@ ButtonSkin {
 
     Card {
         anchors { fill: parent; margins: Theme.halfGap }
-        radius: width / 2
+        corner: width / 2
         color: skin.hostComponent.down ? Theme.selected : skin.hovered ? Theme.hovered : Theme.card
         border.color: Theme.outline
     }

@@ -17,7 +17,7 @@ Card {
     }
 
     implicitHeight: headers.height + cells.height
-    radius: Theme.controlRadius
+    corner: Theme.controlRadius
     color: Theme.hovered
     Accessible.name: columns.map(column => column.header).join(", ")
     Accessible.ignored: !visible

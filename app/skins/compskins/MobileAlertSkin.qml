@@ -8,6 +8,6 @@ AlertSkin {
 
     Card {
         anchors.fill: parent
-        radius: Theme.padding
+        corner: Theme.padding
     }
 }

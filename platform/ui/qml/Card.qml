@@ -2,8 +2,8 @@ import QtQuick
 import Ostrel.Platform
 
 /// A white surface on the ground.
-Rectangle {
+Rounded {
     color: Theme.card
-    radius: Theme.radius
+    corner: Theme.radius
     border { width: Theme.hairline; color: Theme.line }
 }

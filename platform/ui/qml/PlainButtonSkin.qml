@@ -11,7 +11,7 @@ ButtonSkin {
 
     Card {
         anchors.fill: parent
-        radius: Theme.controlRadius
+        corner: Theme.controlRadius
         color: skin.down ? Theme.selected : skin.hovered ? Theme.hovered : Theme.card
         border.color: Theme.outline
     }

@@ -30,14 +30,14 @@ Item {
     visible: size > 0 && size < 1
     Accessible.ignored: true
 
-    Rectangle {
+    Rounded {
         id: handle
 
         x: bar.inset
         y: bar.inset + bar.visualPosition * bar.track
         width: bar.width - 2 * bar.inset
         height: bar.visualSize * bar.track
-        radius: width / 2
+        corner: width / 2
         color: Theme.outline
         opacity: bar.pressed ? 1 : Theme.disabledOpacity
     }
