@@ -1,14 +1,19 @@
 #include "platform/device/ScreenReader.h"
 
+#include "platform/core/AccessibleAttachment.h"
+
 #include <QAccessibleObject>
 #include <QGuiApplication>
-#include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 namespace platform {
 
 namespace {
 
+constexpr auto DESCRIPTION = "description";
+
+/// A static text that takes the reader's focus for a moment.
 class Announcement final : public QAccessibleObject {
 public:
     Announcement(QObject* object, QObject* source, QString text)
@@ -33,13 +38,7 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Name)
-            return m_text;
-
-        // The announcement cuts the focused control's name short, so that name follows it.
-        const auto* focused = QAccessible::queryAccessibleInterface(QGuiApplication::focusObject());
-        const QString name = focused ? focused->text(QAccessible::Name) : QString();
-        return kind == QAccessible::Description && !m_text.contains(name) ? name : QString();
+        return kind == QAccessible::Name ? m_text : QString();
     }
 
     QAccessibleInterface* parent() const override
@@ -53,7 +52,33 @@ private:
     QString m_text;
 };
 
+void sendFocus(QObject* object)
+{
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object)) {
+        QAccessibleEvent event(accessible, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 } // namespace
+
+AccessibleScreenReader::AccessibleScreenReader()
+    : m_guard(std::make_unique<QObject>())
+{
+    // The focus settles once the events of its move have been handled.
+    QObject::connect(qGuiApp, &QGuiApplication::focusObjectChanged, m_guard.get(), [this] {
+        QTimer::singleShot(0, m_guard.get(), [this] {
+            m_settledFocus = QGuiApplication::focusObject();
+            if (m_described && m_described->parent() != m_settledFocus)
+                restoreDescription();
+        });
+    });
+}
+
+AccessibleScreenReader::~AccessibleScreenReader()
+{
+    restoreDescription();
+}
 
 bool AccessibleScreenReader::isActive() const
 {
@@ -62,14 +87,39 @@ bool AccessibleScreenReader::isActive() const
 
 void AccessibleScreenReader::announce(QObject* source, const QString& text)
 {
-    // A new object each time, as a reader passes over focus that stays where it is. Qt deletes the
-    // interface along with its object.
-    m_announcement = std::make_unique<QObject>();
-    auto* announcement = new Announcement(m_announcement.get(), source, text);
-    QAccessible::registerAccessibleInterface(announcement);
+    QObject* focused = QGuiApplication::focusObject();
+    QObject* attachment = accessibleAttachment(focused);
+    if (attachment && focused != m_settledFocus) {
+        describe(attachment, text);
+        return;
+    }
 
+    // A new object each time, as a reader passes over focus that stays where it is. Qt deletes the
+    // interface along with its object. The control that has the focus takes it back at once.
+    m_passing = std::make_unique<QObject>();
+    auto* announcement = new Announcement(m_passing.get(), source, text);
+    QAccessible::registerAccessibleInterface(announcement);
     QAccessibleEvent event(announcement, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
+    sendFocus(focused);
+}
+
+void AccessibleScreenReader::describe(QObject* attachment, const QString& text)
+{
+    if (attachment != m_described) {
+        restoreDescription();
+        m_described = attachment;
+        m_ownDescription = attachment->property(DESCRIPTION).toString();
+    }
+    m_announcement = text;
+    attachment->setProperty(DESCRIPTION, text);
+}
+
+void AccessibleScreenReader::restoreDescription()
+{
+    if (m_described && m_described->property(DESCRIPTION).toString() == m_announcement)
+        m_described->setProperty(DESCRIPTION, m_ownDescription);
+    m_described = nullptr;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -18,15 +19,33 @@ public:
     virtual void announce(QObject* source, const QString& text) = 0;
 };
 
-/// Speaks through QAccessible. That has no event for an announcement, so the reader's focus is
-/// sent to a passing object which bears the text as its name.
+/// Speaks through QAccessible, which has no event for an announcement here. A reader takes a Focus
+/// event for any object as the new focus, and would then leave the control that holds the keyboard
+/// focus, or pass over that control's own Focus event as a repeat. So a text said as a control
+/// takes the focus becomes that control's description until the focus leaves it: the reader says
+/// it after the control's name and role. A text said later, when the reader no longer reads what
+/// changes in the control, is borne by a passing object that takes the reader's focus, and the
+/// control then takes it back.
 class AccessibleScreenReader final : public ScreenReader {
 public:
+    AccessibleScreenReader();
+    ~AccessibleScreenReader() override;
+
     bool isActive() const override;
     void announce(QObject* source, const QString& text) override;
 
 private:
-    std::unique_ptr<QObject> m_announcement;
+    void describe(QObject* attachment, const QString& text);
+    /// Gives the described control its own description back, unless something has replaced ours.
+    void restoreDescription();
+
+    /// Ends with this reader what waits for the focus to move.
+    std::unique_ptr<QObject> m_guard;
+    QPointer<QObject> m_settledFocus;
+    QPointer<QObject> m_described;
+    QString m_ownDescription;
+    QString m_announcement;
+    std::unique_ptr<QObject> m_passing;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/ui/AccessibleScope.h"
 
+#include "platform/core/AccessibleAttachment.h"
 #include "platform/ui/controls/PressableBase.h"
 #include "platform/ui/navigation/View.h"
 
@@ -13,14 +14,11 @@ namespace platform {
 
 namespace {
 
-/// A property of the item's `Accessible` attachment, whose class is not public.
+/// A property of the item's `Accessible` attachment.
 QVariant attached(const QObject& item, const char* name)
 {
-    for (const QObject* child : item.children()) {
-        if (child->inherits("QQuickAccessibleAttached"))
-            return child->property(name);
-    }
-    return {};
+    const QObject* attachment = accessibleAttachment(&item);
+    return attachment ? attachment->property(name) : QVariant();
 }
 
 /// Qt goes on handing out the interface of an item that had one before it was marked as ignored.

@@ -308,6 +308,10 @@ void TextInput::commitMode()
 /// Returns true for an event that the field must not see.
 bool TextInput::filterFieldEvent(QEvent& event)
 {
+    // What comes as soon as the focus does finds the field ready.
+    if (event.type() != QEvent::FocusIn && event.type() != QEvent::FocusOut)
+        prepareEdit();
+
     switch (event.type()) {
     case QEvent::FocusIn:
         onFocusInHandler();
@@ -356,17 +360,31 @@ bool TextInput::onKeyDown(const QKeyEvent& event)
 void TextInput::onFocusInHandler()
 {
     m_isFocused = true;
+    std::optional<QString> editedText;
     if (formatsWith<PercentageFormatter>()) {
-        showText(text().remove(currencySymbol()));
+        editedText = text().remove(currencySymbol());
     } else if (!formatsWith<NullFormatter>()) {
         if (qIsNaN(toNumber(m_value)) && m_prompt != "")
-            showText("");
+            editedText = "";
         else if (!text().isEmpty())
-            showText(toText(m_value));
+            editedText = toText(m_value);
     }
+    AccessibilityUtils::say("Text input, " + editedText.value_or(text()));
+    // The text and the cursor move once the focus has, since a screen reader takes a field whose
+    // cursor moves before it hears of the field's focus as its focus, without naming it.
+    m_editToPrepare = editedText;
+    m_isEditPending = true;
+    QMetaObject::invokeMethod(this, &TextInput::prepareEdit, Qt::QueuedConnection);
+}
+
+void TextInput::prepareEdit()
+{
+    if (!std::exchange(m_isEditPending, false) || !m_isFocused)
+        return;
+    if (m_editToPrepare)
+        showText(*m_editToPrepare);
     if (editable)
         QMetaObject::invokeMethod(m_textDisplay, "selectAll");
-    AccessibilityUtils::say("Text input, " + text());
 }
 
 void TextInput::onFocusOutHandler()

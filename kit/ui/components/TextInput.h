@@ -124,6 +124,8 @@ private:
     bool filterFieldEvent(QEvent& event);
     bool onKeyDown(const QKeyEvent& event);
     void onFocusInHandler();
+    /// Shows the text to edit, and selects it.
+    void prepareEdit();
     void onFocusOutHandler();
     void onChangeHandler();
 
@@ -148,6 +150,8 @@ private:
     QString m_errorString;
 
     bool m_isFocused = false;
+    bool m_isEditPending = false;
+    std::optional<QString> m_editToPrepare; ///< The text to show for editing, if it changes.
     bool m_handlesEveryEdit = false;
     bool m_isEditUnread = false; ///< The user has changed the text since it was last read.
     QSet<int> m_keysDown;

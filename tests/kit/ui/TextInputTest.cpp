@@ -232,6 +232,29 @@ private slots:
         QCOMPARE(bench.input.value(), 7);
     }
 
+    void changesTheFieldOnlyOnceTheFocusHasCome()
+    {
+        InputBench bench("value: 1234", CURRENCY);
+        bench.devices.screenReader->active = true;
+        auto* field = qobject_cast<QQuickItem*>(bench.input.valueDisplayObject());
+
+        // A screen reader hears of the focus first: until then neither the text nor the cursor
+        // moves, or the reader would take the field as its focus without naming it.
+        field->forceActiveFocus(Qt::TabFocusReason);
+        QCOMPARE(bench.devices.screenReader->spoken, {"Text input, 1234"});
+        QCOMPARE(bench.input.text(), "$1,234");
+        QCOMPARE(field->property("selectedText").toString(), "");
+        bench.driver.frame();
+        QCOMPARE(bench.input.text(), "1234");
+        QCOMPARE(field->property("selectedText").toString(), "1234");
+
+        // A key that comes at once still replaces the whole text.
+        bench.driver.tabTo("Next");
+        field->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&bench.stage.window(), Qt::Key_5);
+        QCOMPARE(bench.input.text(), "5");
+    }
+
     void reportsChangedValuesAndBounds()
     {
         InputBench bench("minimum: 1", CURRENCY);

@@ -1,0 +1,76 @@
+#include "platform/device/ScreenReader.h"
+
+#include "tests/support/TestRegistry.h"
+#include "tests/support/Workbench.h"
+
+#include <QAccessible>
+#include <QQuickWindow>
+#include <QTest>
+
+using platform::AccessibleScreenReader;
+
+namespace {
+
+struct Bench : support::Workbench {
+    Bench()
+    {
+        // As the kit's controls speak: as they take the focus.
+        speaking = QObject::connect(&stage.window(), &QQuickWindow::activeFocusItemChanged, [this] {
+            if (QQuickItem* focused = stage.window().activeFocusItem())
+                reader.announce(&application, "Said for " + focused->property("text").toString());
+        });
+        driver.settle();
+    }
+
+    ~Bench() { QObject::disconnect(speaking); }
+
+    QString description(const QString& name) const
+    {
+        return QAccessible::queryAccessibleInterface(driver.find(name))
+            ->text(QAccessible::Description);
+    }
+
+    AccessibleScreenReader reader;
+    QMetaObject::Connection speaking;
+    QQuickItem& form = place(R"(
+        Column {
+            property string hint: "As on your badge"
+            Field { text: "KLM4821"; Accessible.name: "3-4 ID"; Accessible.description: hint }
+            Pressable { text: "Submit"; width: 200; height: 48 }
+        })");
+};
+
+} // namespace
+
+class ScreenReaderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void describesTheControlTakingTheFocusUntilItLosesIt()
+    {
+        Bench bench;
+        bench.driver.tabTo("3-4 ID");
+        QCOMPARE(bench.description("3-4 ID"), "Said for KLM4821");
+        QCOMPARE(bench.description("Submit"), "");
+
+        bench.driver.tabTo("Submit");
+        QCOMPARE(bench.description("Submit"), "Said for Submit");
+        QCOMPARE(bench.description("3-4 ID"), "As on your badge");
+        // The control's own description is still bound to what it describes.
+        bench.form.setProperty("hint", "Seven characters");
+        QCOMPARE(bench.description("3-4 ID"), "Seven characters");
+    }
+
+    void leavesTheDescriptionOfAControlThatHasItsFocusAlready()
+    {
+        Bench bench;
+        bench.driver.tabTo("Submit");
+        bench.reader.announce(&bench.application, "Saved");
+        // A reader does not read what changes in the control that it has named.
+        QCOMPARE(bench.description("Submit"), "Said for Submit");
+        QCOMPARE(bench.stage.window().activeFocusItem(), bench.driver.find("Submit"));
+    }
+};
+
+OSTREL_TEST(ScreenReaderTest)
+#include "ScreenReaderTest.moc"
