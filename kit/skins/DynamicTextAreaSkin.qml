@@ -38,7 +38,8 @@ Item {
             wrapMode: TextEdit.Wrap
             font: skin.hostComponent.styles.font
             color: skin.hostComponent.styles.color
-            Accessible.ignored: true
+            // No Accessible attachment: with one, Qt reports the moves of a cursor that this text
+            // has no interface for. Without one, it is no part of the tree.
         }
 
         MultiPointTouchArea {
