@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QLoggingCategory>
 #include <QMetaProperty>
+#include <QSet>
 
 using namespace platform;
 
@@ -40,19 +41,43 @@ QJsonValue memberForm(const QVariant& value)
     return forms;
 }
 
-/// Qt's JSON objects sort their members, so a record's text is written here, in the order of its
-/// fields.
-QString memberText(const QVariant& value)
-{
-    if (const CalculatorVO* record = CalculatorVO::from(value))
-        return record->toJSON();
-    const auto items = listItems(value);
-    if (!asListModel(value) || !holdsRecords(*items))
-        return toJsonText(memberForm(value));
+QString formText(const QJsonValue& form, const QVariant& source);
 
+/// Qt's JSON objects sort their members, so a record's form is written here: the members that its
+/// fields name first, in the order of the fields, and then any others that the form holds.
+QString recordText(const CalculatorVO& record, const QJsonObject& form)
+{
+    QStringList names = record.userProperties();
+    names.removeDuplicates();
+    const QSet<QString> fields(names.cbegin(), names.cend());
+    for (const QString& key : form.keys()) {
+        if (!fields.contains(key))
+            names.append(key);
+    }
+
+    QStringList members;
+    for (const QString& name : names) {
+        if (form.contains(name))
+            members.append(toJsonText(name) + ':'
+                           + formText(form[name], record.property(qUtf8Printable(name))));
+    }
+    return '{' + members.join(',') + '}';
+}
+
+/// The text of a member's form, with the records in the value that it was made from written in the
+/// order of their fields.
+QString formText(const QJsonValue& form, const QVariant& source)
+{
+    if (const CalculatorVO* record = CalculatorVO::from(source); record && form.isObject())
+        return recordText(*record, form.toObject());
+    const auto items = listItems(source);
+    if (!asListModel(source) || !holdsRecords(*items) || !form.isArray())
+        return toJsonText(form);
+
+    const QJsonArray forms = form.toArray();
     QStringList texts;
-    for (const QVariant& item : *items)
-        texts.append(memberText(item));
+    for (qsizetype position = 0; position < forms.size(); ++position)
+        texts.append(formText(forms[position], items->value(position)));
     return '[' + texts.join(',') + ']';
 }
 
@@ -196,10 +221,7 @@ void CalculatorVO::fromJSON(const QString& text)
 
 QString CalculatorVO::toJSON() const
 {
-    QStringList members;
-    for (const QString& name : userProperties())
-        members.append(toJsonText(name) + ':' + memberText(property(qUtf8Printable(name))));
-    return '{' + members.join(',') + '}';
+    return recordText(*this, toJsonObject());
 }
 
 void CalculatorVO::fromJsonObject(const QJsonValue& source)

@@ -47,9 +47,10 @@ public:
     virtual QStringList userProperties() const { return {}; }
     virtual QStringList resultProperties() const { return {}; }
 
-    /// The JSON form holds the user properties; its text has them in their order, as have the
-    /// texts of the records within. Filling throws an Error at the first thing that does not fit,
-    /// and keeps what was filled before it.
+    /// The JSON form holds the user properties. Its text is that form, whatever a derived record
+    /// makes of it: the members named in `userProperties` first, in their order and each once,
+    /// then the rest; records within are written the same way. Filling throws an Error at the
+    /// first thing that does not fit, and keeps what was filled before it.
     virtual void fromJSON(const QString& text);
     virtual QString toJSON() const;
     virtual void fromJsonObject(const QJsonValue& source);

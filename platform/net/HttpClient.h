@@ -52,7 +52,9 @@ public:
 
     virtual ~HttpClient() = default;
 
-    /// Returns at once. Exactly one of the handlers runs later, unless `owner` is destroyed first.
+    /// Returns at once. Exactly one of the handlers runs later, unless `owner` is destroyed first,
+    /// or the client's network ends first, as it does with the runtime's devices: a request that is
+    /// still waiting to start or under way then is dropped, and neither of its handlers runs.
     virtual void send(const HttpRequest& request, QObject* owner, ResultHandler onResult,
                       FaultHandler onFault) = 0;
 };

@@ -29,7 +29,8 @@ public:
     explicit Network(const QString& extraCaFile = {});
     ~Network();
 
-    /// Returns at once. The handler runs later, unless `owner` is destroyed first.
+    /// Returns at once. The handler runs later, unless `owner` or this network is destroyed first.
+    /// A reply still under way ends with this network, and reports nothing.
     void start(const HttpRequest& request, QObject* owner, StartHandler onStarted);
 
 private:

@@ -28,6 +28,52 @@ bool needsExponent(const QVariant& value)
     return isNumber(value) && (qIsInf(value.toDouble()) || toText(value).contains('e'));
 }
 
+/// What an edit did to the field's text: it put `inserted` in place of `replaced`, between a head
+/// and a tail that stay.
+struct Edit {
+    QString head;
+    QString replaced;
+    QString inserted;
+    QString tail;
+};
+
+qsizetype commonPrefixSize(QStringView one, QStringView other)
+{
+    return std::ranges::mismatch(one, other).in1 - one.begin();
+}
+
+qsizetype commonSuffixSize(QStringView one, QStringView other)
+{
+    qsizetype size = 0;
+    while (size < std::min(one.size(), other.size())
+           && one[one.size() - 1 - size] == other[other.size() - 1 - size])
+        ++size;
+    return size;
+}
+
+/// The edit that turned `old` into `edited`, which left the cursor at the end of what it inserted.
+/// The selection that the edit replaced tells it apart where the two texts alone do not, as when
+/// what is pasted begins as what it replaces. An edit that did not replace the selection, such as
+/// a Backspace with none, is read from the texts and the cursor.
+Edit editBetween(const QString& old, const QString& edited, qsizetype cursor,
+                 std::pair<qsizetype, qsizetype> selection)
+{
+    const auto [start, end] = selection;
+    const qsizetype insertedSize = edited.size() - start - (old.size() - end);
+    if (0 <= start && start <= end && end <= old.size() && insertedSize >= 0
+        && cursor == start + insertedSize && edited.startsWith(QStringView(old).left(start))
+        && edited.endsWith(QStringView(old).mid(end)))
+        return {old.left(start), old.mid(start, end - start), edited.mid(start, insertedSize),
+                old.mid(end)};
+
+    const qsizetype tailSize =
+        std::min(commonSuffixSize(old, edited), std::max<qsizetype>(edited.size() - cursor, 0));
+    const qsizetype headSize = std::min(
+        {commonPrefixSize(old, edited), cursor, old.size() - tailSize, edited.size() - tailSize});
+    return {old.left(headSize), old.sliced(headSize, old.size() - headSize - tailSize),
+            edited.sliced(headSize, edited.size() - headSize - tailSize), old.right(tailSize)};
+}
+
 /// Without the noise that multiplying by 100 leaves in the last digits.
 QString percentText(double share)
 {
@@ -235,9 +281,8 @@ bool TextInput::eventFilter(QObject*, QEvent* event)
 void TextInput::onFieldTextChanged()
 {
     guarded([this] {
-        if (text() == m_shownText)
+        if (text() == m_shownText || !restrictEdit())
             return;
-        restrictEdit();
         m_isEditUnread = true;
         if (m_handlesEveryEdit)
             onChangeHandler();
@@ -311,8 +356,11 @@ bool TextInput::filterFieldEvent(QEvent& event)
     // What comes as soon as the focus does finds the field ready.
     if (event.type() != QEvent::FocusIn && event.type() != QEvent::FocusOut)
         prepareEdit();
-
+    m_selectionBeforeInput.reset();
     switch (event.type()) {
+    case QEvent::InputMethod:
+        m_selectionBeforeInput = selection();
+        break;
     case QEvent::FocusIn:
         onFocusInHandler();
         break;
@@ -320,6 +368,7 @@ bool TextInput::filterFieldEvent(QEvent& event)
         onFocusOutHandler();
         break;
     case QEvent::KeyPress:
+        m_selectionBeforeInput = selection();
         return onKeyDown(static_cast<QKeyEvent&>(event));
     case QEvent::KeyRelease:
         // The Tab that led here was pressed elsewhere, and is no edit of this field.
@@ -406,23 +455,48 @@ void TextInput::onChangeHandler()
         takeTypedValue();
 }
 
-/// Drops what the edit brought in against the restriction or beyond `maxChars`. The field's own
-/// validator and limit would cut formatted texts as well.
-void TextInput::restrictEdit()
+/// Drops what the edit brought in against the restriction or beyond `maxChars`, and refuses an edit
+/// for which the limit leaves no room. The field's own validator and limit would cut formatted
+/// texts as well. Returns false for a refused edit, which leaves the text as it was.
+bool TextInput::restrictEdit()
 {
-    const QString edited = text();
-    const int cursor = m_textDisplay->property("cursorPosition").toInt();
-    QString before = StringUtil::formatString(edited.left(cursor), restriction());
-    const QString after = StringUtil::formatString(edited.mid(cursor), restriction());
+    // Without an input that reached the field, the selection that it reports will do: it reports
+    // the new one only after it has announced the new text.
+    const Edit edit =
+        editBetween(m_shownText, text(), m_textDisplay->property("cursorPosition").toInt(),
+                    std::exchange(m_selectionBeforeInput, std::nullopt).value_or(selection()));
+    const auto allowed = [this](const QString& part) {
+        return StringUtil::formatString(part, restriction());
+    };
+    const QString head = allowed(edit.head);
+    const QString tail = allowed(edit.tail);
+    QString inserted = allowed(edit.inserted);
     if (maxChars > 0) {
-        // What was typed ends at the cursor. It stays as far as the limit allows, or as far as the
-        // text is no longer than it was, so that a text that is too long already is never cut
-        // where the user did not type, and can still be shortened or have a part replaced.
-        before.truncate(std::max<qsizetype>(maxChars, m_shownText.size()) - after.size());
+        // The characters that stay are counted as the field keeps them, so a grouping sign that it
+        // drops is no room. Where they fill the limit already, an input may take only the place of
+        // what it replaces: a text too long is never cut where the user did not type.
+        const qsizetype staying = head.size() + tail.size();
+        inserted.truncate(staying < maxChars ? maxChars - staying : allowed(edit.replaced).size());
     }
-    showText(before + after);
-    if (before + after != edited)
-        setPartProperty(m_textDisplay, "cursorPosition", before.size());
+
+    if (inserted.isEmpty() && !allowed(edit.inserted).isEmpty()) {
+        const auto start = int(edit.head.size());
+        showText(m_shownText);
+        QMetaObject::invokeMethod(m_textDisplay, "select", Q_ARG(int, start),
+                                  Q_ARG(int, start + int(edit.replaced.size())));
+        return false;
+    }
+    const QString edited = text();
+    showText(head + inserted + tail);
+    if (m_shownText != edited)
+        setPartProperty(m_textDisplay, "cursorPosition", head.size() + inserted.size());
+    return true;
+}
+
+std::pair<qsizetype, qsizetype> TextInput::selection() const
+{
+    return {m_textDisplay->property("selectionStart").toInt(),
+            m_textDisplay->property("selectionEnd").toInt()};
 }
 
 void TextInput::takeTypedValue()

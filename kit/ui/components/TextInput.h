@@ -129,7 +129,8 @@ private:
     void onFocusOutHandler();
     void onChangeHandler();
 
-    void restrictEdit();
+    bool restrictEdit();
+    std::pair<qsizetype, qsizetype> selection() const;
     void takeTypedValue();
     void takeTypedNumber();
     void acceptTyped(const QVariant& value);
@@ -157,6 +158,8 @@ private:
     QSet<int> m_keysDown;
     QPointF m_pressPosition;
     QString m_shownText;
+    /// Taken as an input reaches the field, for the edit that it makes.
+    std::optional<std::pair<qsizetype, qsizetype>> m_selectionBeforeInput;
 
     QPointer<QQuickItem> m_textDisplay;
     QPointer<QQuickItem> m_promptDisplay;

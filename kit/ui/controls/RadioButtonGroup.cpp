@@ -51,7 +51,8 @@ RadioButtonGroup::RadioButtonGroup(QObject* parent)
 }
 
 /// Compared with the choice shown now, so that a write always leaves the group showing what it was
-/// told, also after the user chose another button. A Boolean equals only the same Boolean.
+/// told, also after the user chose another button. A Boolean equals only the same Boolean, and
+/// none equals none, which the item without data shows.
 void RadioButtonGroup::setValue(const QVariant& value)
 {
     if (!parentComponent)
@@ -60,9 +61,12 @@ void RadioButtonGroup::setValue(const QVariant& value)
     const bool isShown = value.typeId() == QMetaType::Bool
         ? shown.typeId() == QMetaType::Bool && shown.toBool() == value.toBool()
         : looselyEqual(value, shown);
-    // None is always handed on, to withdraw a value that still waits for its button.
-    if (isNone(value) || !isShown)
-        setSelectedValue(value);
+    // None still withdraws a value that waits for its button.
+    if (isShown && !(isNone(value) && awaitsValue()))
+        return;
+    setSelectedValue(value);
+    if (isNone(value) && m_buttonWithoutData && m_buttonWithoutData->group() == this)
+        m_buttonWithoutData->setSelected(true);
 }
 
 void RadioButtonGroup::setDataProvider(const QVariantList& items)
@@ -79,6 +83,7 @@ void RadioButtonGroup::setRadioButtons()
     if (!isDataProviderDependent || !parentComponent || m_variableName.isEmpty())
         return;
 
+    m_buttonWithoutData.clear();
     for (const QVariant& item : QVariantList(m_dataProvider)) {
         const QString buttonId = buttonIdPrefix() + textOf(item, "label");
         if (!parentComponent->declaresPart(buttonId))
@@ -124,7 +129,7 @@ QString RadioButtonGroup::buttonIdPrefix() const
         + Person::getLabel(m_index);
 }
 
-void RadioButtonGroup::fill(RadioButton& button, const QVariant& item) const
+void RadioButtonGroup::fill(RadioButton& button, const QVariant& item)
 {
     const QString label = textOf(item, "label");
     if (!isRadioButtonLabeled) {
@@ -139,7 +144,10 @@ void RadioButtonGroup::fill(RadioButton& button, const QVariant& item) const
 
     const QVariant data = readProperty(item, "data");
     button.setValue(data);
-    if (looselyEqual(data, value()))
+    if (isNone(data))
+        m_buttonWithoutData = &button;
+    // The item without data stands for no value, and not for one that waits for its button.
+    if (looselyEqual(data, value()) && !(isNone(data) && awaitsValue()))
         button.setSelected(true);
 }
 

@@ -39,6 +39,7 @@ public:
 
     QVariant value() const { return selectedValue(); }
     /// Selects the button that has the value, unless it is chosen already, without reporting it.
+    /// None selects the item without data.
     void setValue(const QVariant& value);
 
     const QVariantList& dataProvider() const { return m_dataProvider; }
@@ -78,9 +79,11 @@ signals:
 
 private:
     QString buttonIdPrefix() const;
-    void fill(platform::RadioButton& button, const QVariant& item) const;
+    void fill(platform::RadioButton& button, const QVariant& item);
 
     QVariantList m_dataProvider;
+    /// The button of the item without data, which shows that the group holds no value.
+    QPointer<platform::RadioButton> m_buttonWithoutData;
     QString m_variableName;
     int m_index = -1;
     QVariant m_baseValue;

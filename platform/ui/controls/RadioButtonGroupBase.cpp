@@ -19,6 +19,11 @@ void RadioButtonGroupBase::setSelectedValue(const QVariant& value)
     select(button);
 }
 
+bool RadioButtonGroupBase::awaitsValue() const
+{
+    return !isNone(m_awaitedValue);
+}
+
 void RadioButtonGroupBase::addButton(RadioButton& button)
 {
     m_buttons.append(&button);

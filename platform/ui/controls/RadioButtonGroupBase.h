@@ -22,6 +22,8 @@ public:
     QVariant selectedValue() const;
     /// Selects the button that has the value, or else none until one is given that value.
     void setSelectedValue(const QVariant& value);
+    /// Whether a value that was set waits for a button to be given it.
+    bool awaitsValue() const;
 
 signals:
     void selectionChanged();

@@ -21,14 +21,24 @@ struct GenderView : MobileBaseView {
     {
         setStyle(SKIN_CLASS, QUrl("qrc:/kit/GenderViewSkin.qml"));
         declarePart("gender", gender);
+        declarePart("rbGenderNone", none);
         declarePart("rbGenderMale", male);
         declarePart("rbGenderFemale", female);
     }
 
     QPointer<RadioButtonGroup> gender;
+    QPointer<QQuickItem> none;
     QPointer<QQuickItem> male;
     QPointer<QQuickItem> female;
 };
+
+/// The genders, and an item without data where the list has the number `place`.
+QVariantList gendersWithNone(qsizetype place)
+{
+    QVariantList items = Gender::getProvider();
+    items.insert(place, QVariantMap{{"label", "None"}});
+    return items;
+}
 
 } // namespace
 
@@ -99,6 +109,51 @@ private slots:
                                       QVariantMap{{"label", "Female"}}});
         bench.driver.frame();
         QVERIFY(bench.driver.state("Female").checked);
+        QVERIFY(!bench.driver.state("Male").checked);
+        QVERIFY(platform::isNone(view.gender->value()));
+    }
+
+    /// A screen binds the items first and the value next, and the buttons are filled a frame later.
+    void aValueThatWaitsForItsButtonIsNotTakenForNone()
+    {
+        for (const bool isValueFirst : {true, false}) {
+            for (const qsizetype place : {0, 2}) {
+                support::Workbench bench({styleSheet()});
+                bench.application.navigator().pushView(platform::viewClass<GenderView>());
+                bench.driver.settle();
+                auto& view = dynamic_cast<GenderView&>(*bench.application.navigator().activeView());
+                if (isValueFirst)
+                    view.gender->setValue(Gender::Female);
+                view.gender->setDataProvider(gendersWithNone(place));
+                if (!isValueFirst)
+                    view.gender->setValue(Gender::Female);
+                bench.driver.frame();
+                QVERIFY(bench.driver.state("Female").checked);
+                QVERIFY(!bench.driver.state("None").checked);
+                QCOMPARE(view.gender->value(), Gender::Female);
+            }
+        }
+    }
+
+    void noneWrittenAgainKeepsTheItemWithoutData()
+    {
+        support::Workbench bench({styleSheet()});
+        bench.application.navigator().pushView(platform::viewClass<GenderView>());
+        bench.driver.settle();
+        auto& view = dynamic_cast<GenderView&>(*bench.application.navigator().activeView());
+        view.gender->setDataProvider(gendersWithNone(0));
+        bench.driver.frame();
+        QVERIFY(bench.driver.state("None").checked);
+
+        view.gender->setValue({});
+        QVERIFY(bench.driver.state("None").checked);
+        view.gender->resetToBase();
+        QVERIFY(bench.driver.state("None").checked);
+
+        // None written in place of a choice is the item without data.
+        bench.driver.tap("Male");
+        view.gender->resetToBase();
+        QVERIFY(bench.driver.state("None").checked);
         QVERIFY(!bench.driver.state("Male").checked);
         QVERIFY(platform::isNone(view.gender->value()));
     }

@@ -181,9 +181,68 @@ private slots:
         QCOMPARE(bench.input.value(), value);
     }
 
+    void keepsWhatIsTypedOrPastedWithinItsLimit_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char* name, const QByteArray& settings, const QString& format,
+                            Qt::Key key, const QString& entered, const QString& edited,
+                            const QString& value, const QString& shown) {
+            for (const QString way : {"keys", "paste"}) {
+                QTest::addRow("%s, %s", name, qPrintable(way))
+                    << settings << format << key << way << entered << edited << value << shown;
+            }
+        };
+
+        // Tabbing in selects the whole text, which is what the input replaces.
+        row("over a text too long", "maxChars: 5; value: 1234567", "", Qt::Key_unknown, "7654321",
+            "76543", "76543", "76543");
+        row("over a text too long, shorter limit", "maxChars: 4; value: 1234567", "",
+            Qt::Key_unknown, "99999999", "9999", "9999", "9999");
+        row("into the room that is left", "maxChars: 5; value: 12", "", Qt::Key_End, "3456",
+            "12345", "12345", "12345");
+        // The grouping sign that the field drops is no room for a fifth digit.
+        row("after a grouping sign", "maxChars: 4; maximum: 1000; stepSize: 0.01; value: 12.34",
+            PERCENT, Qt::Key_End, "5", "1,234", "12.34", "1,234%");
+    }
+
+    void keepsWhatIsTypedOrPastedWithinItsLimit()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, format);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, way);
+        QFETCH(QString, entered);
+        QFETCH(QString, value);
+
+        for (const QByteArray style : {"mobile", "web", "desktop"}) {
+            InputBench bench("ownStyles: ({ platform: '" + style + "' }); " + settings, format);
+            bench.driver.tabTo("Amount");
+            if (key != Qt::Key_unknown)
+                bench.driver.press(key);
+            if (way == "keys") {
+                bench.driver.type(entered);
+            } else {
+                QGuiApplication::clipboard()->setText(entered);
+                bench.driver.strike(Qt::Key_V, Qt::ControlModifier);
+                bench.driver.frame();
+            }
+            QTEST(bench.input.text(), "edited");
+            bench.driver.tabTo("Next");
+            QCOMPARE(bench.reported, {value});
+            QTEST(bench.input.text(), "shown");
+        }
+    }
+
     void refusesTypingIntoATextOverItsLimitButLetsItShorten()
     {
-        for (const QByteArray style : {"mobile", "web"}) {
+        for (const QByteArray style : {"mobile", "web", "desktop"}) {
             InputBench bench("ownStyles: ({ platform: '" + style
                              + "' }); maxChars: 4; "
                                "value: 1234567");

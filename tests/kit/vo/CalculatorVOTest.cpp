@@ -10,7 +10,50 @@ using namespace kit;
 using namespace platform;
 using namespace support;
 
+/// A record that writes a version of its form in place of its long name.
+class VersionedVO : public CalculatorVO {
+    Q_OBJECT
+
+public:
+    explicit VersionedVO(QStringList names = {"shortName", "longName"})
+        : names(std::move(names))
+    {
+    }
+
+    QStringList userProperties() const override { return names; }
+
+    QJsonObject toJsonObject() const override
+    {
+        QJsonObject form = CalculatorVO::toJsonObject();
+        form.insert("version", 2);
+        form.remove("longName");
+        return form;
+    }
+
+    QStringList names;
+};
+
+/// Versioned records within a record, one of them listed twice.
+class HistoryVO : public CalculatorVO {
+    Q_OBJECT
+    Q_PROPERTY(VersionedVO* current MEMBER current)
+    Q_PROPERTY(platform::ListModelBase* history MEMBER history)
+
+public:
+    HistoryVO() { older.setShortName("older"); }
+
+    QStringList userProperties() const override { return {"history", "current", "history"}; }
+
+    VersionedVO older;
+    VersionedVO latest{{"longName", "shortName"}};
+    VersionedVO* current = &latest;
+    platform::ListModel<VersionedVO*> historyList{{&older, current}};
+    platform::ListModelBase* history = &historyList;
+};
+
 namespace {
+
+using Record = std::shared_ptr<CalculatorVO>;
 
 QString recordXml(const QString& name, const QString& properties)
 {
@@ -67,6 +110,33 @@ private slots:
                      .toObject());
         QCOMPARE(QJsonArray({start["fullYear"], start["month"], start["date"]}),
                  QJsonArray({2012, 6, 25}));
+    }
+
+    void writesTheTextOfItsJsonFormInTheOrderOfItsFields_data()
+    {
+        QTest::addColumn<Record>("record");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a form of its own") << Record(std::make_shared<VersionedVO>())
+                                           << R"({"shortName":"calculator","version":2})";
+        QTest::newRow("fields out of alphabetical order")
+            << Record(std::make_shared<VersionedVO>(
+                   QStringList{"shortName", "longName", "initialised"}))
+            << R"({"shortName":"calculator","initialised":false,"version":2})";
+        QTest::newRow("a field listed twice")
+            << Record(std::make_shared<PlanVO>(QStringList{"years", "title", "years"}))
+            << R"({"years":1,"title":""})";
+        const QString versioned = R"({"shortName":"%1","version":2})";
+        QTest::newRow("records within")
+            << Record(std::make_shared<HistoryVO>())
+            << R"({"history":[)" + versioned.arg("older") + ',' + versioned.arg("calculator")
+                + R"(],"current":)" + versioned.arg("calculator") + '}';
+    }
+
+    void writesTheTextOfItsJsonFormInTheOrderOfItsFields()
+    {
+        QFETCH(Record, record);
+        QTEST(record->toJSON(), "text");
+        QCOMPARE(parseJson(record->toJSON()), QJsonValue(record->toJsonObject()));
     }
 
     void regainsItsValuesFromEitherForm()
