@@ -4,14 +4,44 @@
 
 #include <QAccessibleObject>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace platform {
 
 namespace {
 
 constexpr auto DESCRIPTION = "description";
+
+/// How a reader names the roles of the controls that take the focus.
+const QHash<QAccessible::Role, QString> ROLE_NAMES{
+    {QAccessible::Button, "push button"}, {QAccessible::RadioButton, "radio button"},
+    {QAccessible::CheckBox, "check box"}, {QAccessible::PageTab, "page tab"},
+    {QAccessible::Link, "link"},          {QAccessible::ListItem, "list item"},
+    {QAccessible::EditableText, "text"},  {QAccessible::Slider, "slider"},
+};
+
+QStringList wordsOf(const QString& text)
+{
+    static const QRegularExpression NO_WORD(R"(\W+)");
+    return text.toLower().split(NO_WORD, Qt::SkipEmptyParts);
+}
+
+/// Whether the text holds no word beyond the control's name and its role, which a reader says of
+/// the control anyway: "Button, Submit" of a push button named Submit.
+bool repeatsWhatIsSaid(const QString& text, QObject* control)
+{
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    if (!accessible)
+        return false;
+    const QStringList said =
+        wordsOf(accessible->text(QAccessible::Name) + ' ' + ROLE_NAMES.value(accessible->role()));
+    return std::ranges::all_of(wordsOf(text),
+                               [&](const QString& word) { return said.contains(word); });
+}
 
 /// A static text that takes the reader's focus for a moment.
 class Announcement final : public QAccessibleObject {
@@ -90,7 +120,8 @@ void AccessibleScreenReader::announce(QObject* source, const QString& text)
     QObject* focused = QGuiApplication::focusObject();
     QObject* attachment = accessibleAttachment(focused);
     if (attachment && focused != m_settledFocus) {
-        describe(attachment, text);
+        if (!repeatsWhatIsSaid(text, focused))
+            describe(attachment, text);
         return;
     }
 

@@ -23,7 +23,8 @@ public:
 /// event for any object as the new focus, and would then leave the control that holds the keyboard
 /// focus, or pass over that control's own Focus event as a repeat. So a text said as a control
 /// takes the focus becomes that control's description until the focus leaves it: the reader says
-/// it after the control's name and role. A text said later, when the reader no longer reads what
+/// it after the control's name and role. A text with no word beyond those two is left unsaid. A
+/// text said later, when the reader no longer reads what
 /// changes in the control, is borne by a passing object that takes the reader's focus, and the
 /// control then takes it back.
 class AccessibleScreenReader final : public ScreenReader {

@@ -17,7 +17,7 @@ struct Bench : support::Workbench {
         // As the kit's controls speak: as they take the focus.
         speaking = QObject::connect(&stage.window(), &QQuickWindow::activeFocusItemChanged, [this] {
             if (QQuickItem* focused = stage.window().activeFocusItem())
-                reader.announce(&application, "Said for " + focused->property("text").toString());
+                reader.announce(&application, opening + focused->property("text").toString());
         });
         driver.settle();
     }
@@ -31,6 +31,7 @@ struct Bench : support::Workbench {
     }
 
     AccessibleScreenReader reader;
+    QString opening = "Said for ";
     QMetaObject::Connection speaking;
     QQuickItem& form = place(R"(
         Column {
@@ -59,6 +60,16 @@ private slots:
         // The control's own description is still bound to what it describes.
         bench.form.setProperty("hint", "Seven characters");
         QCOMPARE(bench.description("3-4 ID"), "Seven characters");
+    }
+
+    void leavesUnsaidWhatOnlyRepeatsTheControlsNameAndRole()
+    {
+        Bench bench;
+        bench.opening = "Button, ";
+        bench.driver.tabTo("Submit");
+        QCOMPARE(bench.description("Submit"), "");
+        bench.driver.tabTo("3-4 ID");
+        QCOMPARE(bench.description("3-4 ID"), "Button, KLM4821");
     }
 
     void leavesTheDescriptionOfAControlThatHasItsFocusAlready()
