@@ -57,10 +57,7 @@ void RadioButtonGroup::setValue(const QVariant& value)
 {
     if (!parentComponent)
         return;
-    const QVariant shown = selectedValue();
-    const bool isShown = value.typeId() == QMetaType::Bool
-        ? shown.typeId() == QMetaType::Bool && shown.toBool() == value.toBool()
-        : looselyEqual(value, shown);
+    const bool isShown = isSameChoice(value, selectedValue());
     // None still withdraws a value that waits for its button.
     if (isShown && !(isNone(value) && awaitsValue()))
         return;
@@ -147,7 +144,7 @@ void RadioButtonGroup::fill(RadioButton& button, const QVariant& item)
     if (isNone(data))
         m_buttonWithoutData = &button;
     // The item without data stands for no value, and not for one that waits for its button.
-    if (looselyEqual(data, value()) && !(isNone(data) && awaitsValue()))
+    if (isSameChoice(value(), data) && !(isNone(data) && awaitsValue()))
         button.setSelected(true);
 }
 

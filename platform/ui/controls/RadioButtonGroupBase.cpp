@@ -24,6 +24,13 @@ bool RadioButtonGroupBase::awaitsValue() const
     return !isNone(m_awaitedValue);
 }
 
+bool RadioButtonGroupBase::isSameChoice(const QVariant& value, const QVariant& choice)
+{
+    if (value.typeId() == QMetaType::Bool || choice.typeId() == QMetaType::Bool)
+        return value.typeId() == choice.typeId() && value.toBool() == choice.toBool();
+    return looselyEqual(value, choice);
+}
+
 void RadioButtonGroupBase::addButton(RadioButton& button)
 {
     m_buttons.append(&button);
@@ -58,7 +65,7 @@ RadioButton* RadioButtonGroupBase::neighbourOf(const RadioButton& button, int st
 RadioButton* RadioButtonGroupBase::buttonWith(const QVariant& value) const
 {
     const auto found = std::ranges::find_if(
-        m_buttons, [&](const RadioButton* button) { return looselyEqual(button->value(), value); });
+        m_buttons, [&](const RadioButton* button) { return isSameChoice(value, button->value()); });
     return isNone(value) || found == m_buttons.end() ? nullptr : *found;
 }
 

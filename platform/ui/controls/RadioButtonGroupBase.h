@@ -25,6 +25,10 @@ public:
     /// Whether a value that was set waits for a button to be given it.
     bool awaitsValue() const;
 
+    /// Whether a button's value is the choice of a value: loosely equal, but a Boolean equals only
+    /// a Boolean, though false reads as 0.
+    static bool isSameChoice(const QVariant& value, const QVariant& choice);
+
 signals:
     void selectionChanged();
     /// The user has selected a button.

@@ -65,6 +65,12 @@ private slots:
 
         QCOMPARE(updates, QStringList{"gender=1"});
         QCOMPARE(view.gender->id(), "choice");
+
+        // A group that is no dispatcher keeps the choice to itself.
+        view.gender->isValueChangedDispatcher = false;
+        bench.driver.tap("Male");
+        QCOMPARE(updates, QStringList{"gender=1"});
+        QCOMPARE(view.gender->value(), Gender::Male);
     }
 
     void aWrittenValueTakesTheChoiceBackFromTheUser()
@@ -133,6 +139,22 @@ private slots:
                 QCOMPARE(view.gender->value(), Gender::Female);
             }
         }
+    }
+
+    /// False reads as 0, but a Boolean equals only a Boolean.
+    void aBooleanWrittenTakesTheChoiceFromAZero()
+    {
+        support::Workbench bench({styleSheet()});
+        bench.application.navigator().pushView(platform::viewClass<GenderView>());
+        bench.driver.settle();
+        auto& view = dynamic_cast<GenderView&>(*bench.application.navigator().activeView());
+        view.gender->setDataProvider({QVariantMap{{"label", "Male"}, {"data", false}},
+                                      QVariantMap{{"label", "Female"}, {"data", 0}}});
+        bench.driver.frame();
+        bench.driver.tap("Female");
+        view.gender->setValue(false);
+        QVERIFY(bench.driver.state("Male").checked);
+        QVERIFY(!bench.driver.state("Female").checked);
     }
 
     void noneWrittenAgainKeepsTheItemWithoutData()
