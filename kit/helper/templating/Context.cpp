@@ -1,6 +1,7 @@
 #include "kit/helper/templating/Context.h"
 
 #include "kit/util/ObjectUtils.h"
+#include "platform/core/Binding.h"
 #include "platform/core/Error.h"
 #include "platform/core/Lists.h"
 #include "platform/text/Conversions.h"
@@ -22,10 +23,15 @@ std::optional<QVariant> memberOf(const QVariant& value, const QString& name)
             return value.toString().size();
         return std::nullopt;
     }
-    const std::optional<QVariantList> items = platform::listItems(value);
-    if (name == "length" && (items || platform::isText(value)))
-        return items ? items->size() : value.toString().size();
-    if (items || ObjectUtils::isMap(value) || ObjectUtils::hasProperty(value, name))
+    // Looked up for each item of a long list, a member of another must not copy it.
+    if (const std::optional<qsizetype> size = platform::listSize(value)) {
+        if (name == "length")
+            return *size;
+        bool isIndex = false;
+        const std::optional<QVariant> item = platform::listItem(value, name.toInt(&isIndex));
+        return isIndex && item ? *item : platform::readProperty(value, name);
+    }
+    if (ObjectUtils::isMap(value) || ObjectUtils::hasProperty(value, name))
         return ObjectUtils::getObjectReference(value, name);
     return std::nullopt;
 }

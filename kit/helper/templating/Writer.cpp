@@ -19,8 +19,8 @@ const QHash<QChar, QString> ENTITIES{
 
 bool opensSection(const QVariant& value)
 {
-    if (const std::optional<QVariantList> items = platform::listItems(value))
-        return !items->isEmpty();
+    if (const std::optional<qsizetype> size = platform::listSize(value))
+        return *size > 0;
     return platform::isTruthy(value) && !(platform::isText(value) && value.toString() == "false");
 }
 
