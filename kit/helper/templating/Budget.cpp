@@ -13,9 +13,9 @@ namespace kit::templating {
 
 namespace {
 
-/// The floor alone allows a square table of 743 by 743 cells, each of which writes one value that
-/// it looks up, which renders in about 0.36 s in a release build on one core of this kind of
-/// server. The costliest runaway, lambdas that render their text twice, is refused in about 0.28 s.
+/// The floor alone allows a square table of 743 by 743 cells, each of which writes a value, which
+/// renders in about 0.36 s in a release build on one core of this kind of server. The costliest
+/// runaway, lambdas that render their text twice, is refused in about 0.28 s.
 constexpr qsizetype FLOOR_STEPS = 1'600'000;
 /// 32 MB of text: a render writes it in a few hundredths of a second, and its output and the texts
 /// in progress within it take a few times that.
@@ -23,7 +23,7 @@ constexpr qsizetype FLOOR_CHARACTERS = 16'000'000;
 /// How often a render may go through all of its view for each token of its templates, and write
 /// all of its view's characters for each character of its templates, beyond the floor. With
 /// four, a table of many rows, each of which writes its name and a value for each column, may
-/// have up to 16 columns; gone through one column at a time, up to 11.
+/// have up to 16 columns; gone through one column at a time, up to 10.
 constexpr qsizetype PASSES = 4;
 
 QObject* objectIn(const QVariant& value)
