@@ -14,7 +14,8 @@ namespace kit {
 /// - A line that holds only a tag is removed only when a newline ends it.
 class MustacheScriptum {
 public:
-    /// Throws an Error for a malformed template, and for one that nests without end.
+    /// Throws an Error for a malformed template, and for one that nests too deeply, or that takes
+    /// or writes far more than its template and view hold (see templating::Budget).
     QString render(const QString& text, const QVariant& view,
                    const templating::Partials& partials = {})
     {

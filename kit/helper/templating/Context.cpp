@@ -1,6 +1,7 @@
 #include "kit/helper/templating/Context.h"
 
 #include "kit/util/ObjectUtils.h"
+#include "platform/core/Binding.h"
 #include "platform/core/Error.h"
 #include "platform/core/Lists.h"
 #include "platform/text/Conversions.h"
@@ -14,17 +15,30 @@ namespace {
 /// None if the value has no such member and, being no map or list, cannot have one.
 std::optional<QVariant> memberOf(const QVariant& value, const QString& name)
 {
-    const std::optional<QVariantList> items = platform::listItems(value);
-    if (name == "length" && (items || platform::isText(value)))
-        return items ? items->size() : value.toString().size();
-    if (items || ObjectUtils::isMap(value) || ObjectUtils::hasProperty(value, name))
+    // Most views are maps or plain values, which need no search for what kind of value they are.
+    if (value.typeId() == QMetaType::QVariantMap)
+        return static_cast<const QVariantMap*>(value.constData())->value(name);
+    if (ObjectUtils::isPrimitive(value)) {
+        if (name == "length" && platform::isText(value))
+            return value.toString().size();
+        return std::nullopt;
+    }
+    // Looked up for each item of a long list, a member of another must not copy it.
+    if (const std::optional<qsizetype> size = platform::listSize(value)) {
+        if (name == "length")
+            return *size;
+        bool isIndex = false;
+        const std::optional<QVariant> item = platform::listItem(value, name.toInt(&isIndex));
+        return isIndex && item ? *item : platform::readProperty(value, name);
+    }
+    if (ObjectUtils::isMap(value) || ObjectUtils::hasProperty(value, name))
         return ObjectUtils::getObjectReference(value, name);
     return std::nullopt;
 }
 
-QVariant followDottedName(QVariant value, const QString& name)
+QVariant followDottedName(QVariant value, const QString& name, const QStringList& parts)
 {
-    for (const QString& part : name.split('.')) {
+    for (const QString& part : parts) {
         if (!platform::isTruthy(value))
             break;
         const std::optional<QVariant> member = memberOf(value, part);
@@ -38,18 +52,18 @@ QVariant followDottedName(QVariant value, const QString& name)
     return value;
 }
 
-QVariant valueIn(const QVariant& view, const QString& name)
+/// `parts`: those of a dotted name, or none.
+QVariant valueIn(const QVariant& view, const QString& name, const QStringList& parts)
 {
-    return name.contains('.') ? followDottedName(view, name)
-                              : memberOf(view, name).value_or(QVariant());
+    return parts.isEmpty() ? memberOf(view, name).value_or(QVariant())
+                           : followDottedName(view, name, parts);
 }
 
 } // namespace
 
-Context::Context(const QVariant& view, std::shared_ptr<Context> parent, bool isNew)
+Context::Context(const QVariant& view, std::shared_ptr<Context> parent)
     : m_view(platform::isTruthy(view) ? view : QVariantMap())
     , m_parent(std::move(parent))
-    , m_newest(isNew || !m_parent ? this : m_parent->m_newest)
 {
 }
 
@@ -59,50 +73,35 @@ std::shared_ptr<Context> Context::make(const QVariant& view)
     return context ? context : std::make_shared<Context>(view);
 }
 
-std::shared_ptr<Context> Context::push(const QVariant& view, bool isNew)
+std::shared_ptr<Context> Context::push(const QVariant& view)
 {
-    return std::make_shared<Context>(view, shared_from_this(), isNew);
+    return std::make_shared<Context>(view, shared_from_this());
 }
 
-QVariant Context::lookup(const QString& name, bool* isOwn)
+QVariant Context::lookup(const QString& name, qsizetype* searched)
 {
     QVariant value = m_cache.value(name);
-    if (platform::isTruthy(value)) {
-        // The value found before stands; only where it comes from is asked.
-        if (isOwn)
-            search(name, isOwn);
-    } else {
-        value = search(name, isOwn);
+    if (!platform::isTruthy(value)) {
+        value = search(name, searched);
         m_cache.insert(name, value);
     }
     const auto callable = value.value<Callable>();
     return callable ? callable({m_view}) : value;
 }
 
-bool Context::bringsInFirst(const Token* token)
+QVariant Context::search(const QString& name, qsizetype* searched) const
 {
-    Context& newest = *m_newest;
-    // Most bring in one template at most, and so need no set.
-    if (!newest.m_firstBroughtIn || newest.m_firstBroughtIn == token)
-        return std::exchange(newest.m_firstBroughtIn, token) != token;
-    const qsizetype count = newest.m_broughtIn.size();
-    newest.m_broughtIn.insert(token);
-    return newest.m_broughtIn.size() > count;
-}
-
-QVariant Context::search(const QString& name, bool* isOwn) const
-{
-    if (isOwn)
-        *isOwn = true;
     if (name == ".")
         return m_view;
 
-    QVariant value = valueIn(m_view, name);
-    for (const Context* level = m_parent.get(); level && platform::isNone(value);
-         level = level->m_parent.get()) {
-        value = valueIn(level->m_view, name);
-        if (isOwn)
-            *isOwn = false;
+    const QStringList parts = name.contains('.') ? name.split('.') : QStringList();
+    QVariant value;
+    for (const Context* level = this; level; level = level->m_parent.get()) {
+        if (searched)
+            *searched += std::max<qsizetype>(1, parts.size());
+        value = valueIn(level->m_view, name, parts);
+        if (!platform::isNone(value))
+            break;
     }
     return value;
 }

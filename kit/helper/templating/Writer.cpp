@@ -6,28 +6,12 @@
 #include "platform/core/Lists.h"
 #include "platform/text/Conversions.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace kit::templating {
 
 namespace {
-
-/// Work that repeats multiplies when it nests, so that a short template could run for years: a
-/// section over a list that is not new to its context, and so is gone through again for each item
-/// of an outer one, and a partial or a lambda's text that is brought in again where it has been
-/// already. A render may repeat a fixed floor of steps, and more for each step of its work that
-/// grows in step with the template and the view, which is the template's tokens for each item of
-/// the view that it reaches.
-///
-/// The floor alone allows some 530,000 cells of a table whose rows each go through one list of
-/// columns in the outer view, 730 by 730 for one, which render in about 0.7 s on one core of a
-/// current AMD EPYC server. The costliest explosion, lambdas that render their text twice, is
-/// refused about as soon.
-constexpr qsizetype FLOOR_STEPS = 1'600'000;
-/// The repeated steps that each step in step with the input earns. With four, such a table whose
-/// rows write a name and whose cells write one value may be as long as it likes with up to six
-/// columns.
-constexpr qsizetype STEPS_EARNED_PER_STEP = 4;
 
 const QHash<QChar, QString> ENTITIES{
     {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}, {'/', "&#x2F;"},
@@ -35,9 +19,17 @@ const QHash<QChar, QString> ENTITIES{
 
 bool opensSection(const QVariant& value)
 {
-    if (const std::optional<QVariantList> items = platform::listItems(value))
-        return !items->isEmpty();
+    if (const std::optional<qsizetype> size = platform::listSize(value))
+        return *size > 0;
     return platform::isTruthy(value) && !(platform::isText(value) && value.toString() == "false");
+}
+
+qsizetype countTokens(const Tokens& tokens)
+{
+    qsizetype count = std::ssize(tokens);
+    for (const Token& token : tokens)
+        count += countTokens(token.children);
+    return count;
 }
 
 } // namespace
@@ -46,13 +38,14 @@ CompiledTemplate::CompiledTemplate(Writer* writer, Tokens tokens, QString text)
     : m_writer(writer)
     , m_tokens(std::make_shared<Tokens>(std::move(tokens)))
     , m_text(std::move(text))
+    , m_size{countTokens(*m_tokens), m_text.size()}
 {
 }
 
 QString CompiledTemplate::operator()(const QVariant& view, const Partials& partials) const
 {
     m_writer->adopt(partials);
-    return m_writer->renderTokens(*m_tokens, *Context::make(view), m_text);
+    return m_writer->renderAlone(*this, *Context::make(view), true);
 }
 
 QString Writer::getTypeof(const QVariant& value)
@@ -72,9 +65,16 @@ QString Writer::getTypeof(const QVariant& value)
 
 QString Writer::escapeHtml(const QVariant& value)
 {
+    const QString text = platform::toText(value);
     QString escaped;
-    for (const QChar character : platform::toText(value))
-        escaped += ENTITIES.value(character, character);
+    escaped.reserve(text.size());
+    for (const QChar character : text) {
+        const auto entity = ENTITIES.constFind(character);
+        if (entity == ENTITIES.cend())
+            escaped += character;
+        else
+            escaped += *entity;
+    }
     return escaped;
 }
 
@@ -128,83 +128,104 @@ void Writer::adopt(const Partials& partials)
     }
 }
 
-QString Writer::renderTokens(const Tokens& tokens, Context& context, const QString& text)
+QString Writer::renderAlone(const CompiledTemplate& compiled, Context& context, bool counts)
+{
+    // What a render calls while it renders, it does within its budget.
+    const bool isOutermost = !m_budget;
+    if (isOutermost)
+        m_budget.emplace(context.view());
+    const auto endBudget = qScopeGuard([&] {
+        if (isOutermost)
+            m_budget.reset();
+    });
+
+    if (counts)
+        m_budget->goThrough(compiled.m_tokens.get(), compiled.m_size);
+    QString output;
+    renderTokens(compiled.tokens(), context, compiled.m_text, output);
+    return output;
+}
+
+void Writer::renderTokens(const Tokens& tokens, Context& context, const QString& text,
+                          QString& output)
 {
     const QScopedValueRollback depth(m_depth, m_depth + 1);
     if (m_depth > MAX_NESTING)
         throw platform::Error("Sections, partials or lambdas nest too deeply");
-    if (m_depth == 1) {
-        m_steps = 0;
-        m_mostSteps = FLOOR_STEPS;
-    }
-    const qsizetype steps = 1 + std::ssize(tokens);
-    if (!m_isRepeating)
-        m_mostSteps += STEPS_EARNED_PER_STEP * steps;
-    else if ((m_steps += steps) > m_mostSteps)
-        throw platform::Error("Sections, partials or lambdas repeat too often");
-
-    QString output;
+    m_budget->spend(1 + std::ssize(tokens));
     for (const Token& token : tokens)
-        output += renderToken(token, context, text);
-    return output;
+        renderToken(token, context, text, output);
 }
 
-QString Writer::renderToken(const Token& token, Context& context, const QString& text)
+void Writer::renderToken(const Token& token, Context& context, const QString& text, QString& output)
 {
     switch (token.kind) {
     case Token::Kind::Text:
-        return token.value;
+        return write(token.value, output);
     case Token::Kind::Name:
-        return escapeHtml(platform::toTextOrEmpty(context.lookup(token.value)));
+        return write(escapeHtml(platform::toTextOrEmpty(lookup(context, token.value))), output);
     case Token::Kind::Unescaped:
-        return platform::toTextOrEmpty(context.lookup(token.value));
+        return write(platform::toTextOrEmpty(lookup(context, token.value)), output);
     case Token::Kind::Section:
-        return renderSection(token, context, text);
+        return renderSection(token, context, text, output);
     case Token::Kind::Inverted:
-        return opensSection(context.lookup(token.value))
-            ? QString()
-            : renderTokens(token.children, context, text);
-    case Token::Kind::Partial: {
-        const std::optional<CompiledTemplate> partial = getPartial(token.value);
-        return partial ? bringIn(&token, context, *partial) : QString();
-    }
+        if (!opensSection(lookup(context, token.value)))
+            renderTokens(token.children, context, text, output);
+        return;
+    case Token::Kind::Partial:
+        if (const std::optional<CompiledTemplate> partial = getPartial(token.value)) {
+            m_budget->goThrough(partial->m_tokens.get(), partial->m_size);
+            renderTokens(partial->tokens(), context, partial->m_text, output);
+        }
+        return;
     default:
-        return {};
+        return;
     }
 }
 
-QString Writer::renderSection(const Token& section, Context& context, const QString& text)
+void Writer::renderSection(const Token& section, Context& context, const QString& text,
+                           QString& output)
 {
-    bool isOwn = false;
-    const QVariant value = context.lookup(section.value, &isOwn);
+    const QVariant value = lookup(context, section.value);
     if (!opensSection(value))
-        return {};
+        return;
     if (ObjectUtils::isPrimitive(value))
-        return renderTokens(section.children, context, text);
+        return renderTokens(section.children, context, text, output);
 
     if (const auto lambda = value.value<Callable>()) {
-        const auto renderHere = [this, token = &section,
-                                 here = context.shared_from_this()](const QString& inner) {
-            return bringIn(token, *here, compile(inner));
+        // A lambda's text is a part of a template that counts already. What it renders counts
+        // where it is written, and so of its result only what it adds; the copy of its text that
+        // it is handed is written too.
+        const auto renderHere = [this, here = context.shared_from_this()](const QString& inner) {
+            return renderAlone(compile(inner), *here, false);
         };
         const QString raw = text.mid(section.end, section.closingPosition - section.end);
-        return platform::toTextOrEmpty(lambda({context.view(), raw, renderHere}));
+        m_budget->spend(0, raw.size());
+        const qsizetype writtenBefore = m_budget->written();
+        const QString result = platform::toTextOrEmpty(lambda({context.view(), raw, renderHere}));
+        m_budget->spend(
+            0, std::max<qsizetype>(0, result.size() - (m_budget->written() - writtenBefore)));
+        output += result;
+        return;
     }
 
-    const bool isNew = context.isNew() && isOwn;
     const std::optional<QVariantList> items = platform::listItems(value);
-    const QScopedValueRollback repeating(m_isRepeating, m_isRepeating || (items && !isNew));
-    QString output;
     for (const QVariant& view : items.value_or(QVariantList{value}))
-        output += renderTokens(section.children, *context.push(view, isNew), text);
-    return output;
+        renderTokens(section.children, *context.push(view), text, output);
 }
 
-QString Writer::bringIn(const Token* token, Context& context, const CompiledTemplate& brought)
+void Writer::write(const QString& piece, QString& output)
 {
-    const QScopedValueRollback repeating(m_isRepeating,
-                                         m_isRepeating || !context.bringsInFirst(token));
-    return renderTokens(brought.tokens(), context, brought.m_text);
+    m_budget->spend(0, piece.size());
+    output += piece;
+}
+
+QVariant Writer::lookup(Context& context, const QString& name)
+{
+    qsizetype searched = 0;
+    const QVariant value = context.lookup(name, &searched);
+    m_budget->spend(searched);
+    return value;
 }
 
 } // namespace kit::templating

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/helper/templating/Budget.h"
 #include "kit/helper/templating/Context.h"
 #include "kit/helper/templating/Token.h"
 
@@ -30,6 +31,7 @@ private:
     Writer* m_writer;
     std::shared_ptr<const Tokens> m_tokens;
     QString m_text;
+    Budget::Size m_size; ///< Its tokens, and the characters of its text.
 };
 
 /// Compiles and renders templates. Delimiters, once changed, hold for all that it parses later, and
@@ -60,20 +62,22 @@ private:
     friend class CompiledTemplate;
 
     void adopt(const Partials& partials);
-    QString renderTokens(const Tokens& tokens, Context& context, const QString& text);
-    QString renderToken(const Token& token, Context& context, const QString& text);
-    QString renderSection(const Token& section, Context& context, const QString& text);
-    /// Renders the template of a partial or a lambda, which `token` brings in.
-    QString bringIn(const Token* token, Context& context, const CompiledTemplate& brought);
+    /// Renders within the budget of the render under way, or else within a budget of its own.
+    /// `counts`: whether the template's size counts towards the budget.
+    QString renderAlone(const CompiledTemplate& compiled, Context& context, bool counts);
+    void renderTokens(const Tokens& tokens, Context& context, const QString& text, QString& output);
+    void renderToken(const Token& token, Context& context, const QString& text, QString& output);
+    void renderSection(const Token& section, Context& context, const QString& text,
+                       QString& output);
+    void write(const QString& piece, QString& output);
+    QVariant lookup(Context& context, const QString& name);
 
     Tags m_tags{"{{", "}}"};
     QHash<QString, std::optional<CompiledTemplate>> m_templates;
     QHash<QString, std::optional<CompiledTemplate>> m_partials;
     PartialLoader m_loader;
     int m_depth = 0;
-    bool m_isRepeating = false; ///< Whether the work under way repeats work done already.
-    qsizetype m_steps = 0; ///< Of the repeated work, in the outermost render.
-    qsizetype m_mostSteps = 0; ///< Of the repeated work: the floor and what the rest has earned.
+    std::optional<Budget> m_budget; ///< Of the outermost render under way.
 };
 
 } // namespace kit::templating

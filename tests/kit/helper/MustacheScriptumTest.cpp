@@ -11,8 +11,11 @@ using Texts = QMap<QString, QString>;
 
 namespace {
 
-/// So many items that a few tokens for each would outrun the floor of steps, were they counted.
+/// So many items that a few steps for each outrun the floor, and only the view's size makes up for
+/// them.
 constexpr int MANY = 300'000;
+/// Goes through the rows once.
+const QString ROWS = "{{title}}{{#rows}}<li>{{name}}: {{value}}</li>{{/rows}}";
 
 /// A value that hands a section to `body`.
 QVariant lambda(const Callable& body)
@@ -158,9 +161,6 @@ private slots:
             << "{{#many}}{{#many}}{{/many}}{{/many}}" << tooOften;
         QTest::newRow("a shared record's list within a list")
             << "{{#many}}{{#shared}}{{#many}}{{/many}}{{/shared}}{{/many}}" << tooOften;
-        QTest::newRow("partials that each bring in the next twice") << "{{>p}}" << tooOften;
-        QTest::newRow("lambdas that each render their text twice")
-            << QString("{{#twice}}").repeated(40) + QString("{{/twice}}").repeated(40) << tooOften;
     }
 
     void refusesOnlyWorkThatMultiplies()
@@ -170,13 +170,53 @@ private slots:
         const QVariantMap view{
             {"many", many},
             {"shared", QVariantMap{{"name", "n"}, {"many", many}}},
+        };
+
+        QString output;
+        const QString error = support::errorOf([&] {
+            output = MustacheScriptum().render(text, view, Texts{{"item", "<{{.}}>"}});
+        });
+        QTEST(error.isEmpty() ? output : error, "outcome");
+    }
+
+    /// A small view gives a runaway render no more than the floor.
+    void refusesRunawayWork_data()
+    {
+        const QString tooOften = "Sections, partials or lambdas repeat too often";
+        const QString tooMuch = "A render writes too much";
+        const auto nested = [](const QString& name, int depth, const QString& inner) {
+            return QString("{{#%1}}").arg(name).repeated(depth) + inner
+                + QString("{{/%1}}").arg(name).repeated(depth);
+        };
+        const QString text = QString("x").repeated(3'500);
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("outcome");
+
+        QTest::newRow("sections twelve deep") << nested("list", 12, text) << tooMuch;
+        QTest::newRow("sections thirteen deep") << nested("list", 13, text) << tooMuch;
+        QTest::newRow("what a lambda writes of its own, twelve deep")
+            << nested("list", 12, "{{#own}}{{/own}}") << tooMuch;
+        QTest::newRow("partials that each bring in the next twice") << "{{>p}}" << tooOften;
+        QTest::newRow("lambdas that each render their text twice")
+            << nested("twice", 40, "") << tooOften;
+        // Written where it comes from, a text counts once however deep the lambdas that pass it
+        // on: here it is four million characters, within the floor.
+        const QString quarter = QString("x").repeated(250'000);
+        QTest::newRow("lambdas that render their text twice, four deep")
+            << nested("twice", 4, quarter) << quarter.repeated(16);
+    }
+
+    void refusesRunawayWork()
+    {
+        QFETCH(QString, text);
+        const QVariantMap view{
+            {"list", QVariantList{1, 2, 3}},
+            {"own", lambda([](const Call&) { return QString("x").repeated(3'500); })},
             {"twice", lambda([](const Call& call) {
                  return call.render(call.text) + call.render(call.text);
              })},
         };
         const PartialLoader partials = [](const QString& name) {
-            if (name == "item")
-                return QString("<{{.}}>");
             return name.size() < 40 ? QString("{{>%1p}}{{>%1p}}").arg(name) : QString();
         };
 
@@ -186,50 +226,91 @@ private slots:
         QTEST(error.isEmpty() ? output : error, "outcome");
     }
 
+    void rendersRowsWithinAMap_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("directly") << "{{#page}}" + ROWS + "{{/page}}";
+        QTest::newRow("through a partial") << "{{#page}}{{>rows}}{{/page}}";
+    }
+
+    /// The rows are a list of the outermost view, which the map does not hold.
+    void rendersRowsWithinAMap()
+    {
+        QFETCH(QString, text);
+        QVariantList rows;
+        QString expected = "P";
+        for (int row = 0; row < MANY; ++row) {
+            rows.append(QVariantMap{{"name", row}, {"value", -row}});
+            expected += "<li>" + QString::number(row) + ": " + QString::number(-row) + "</li>";
+        }
+        const QVariantMap view{
+            {"title", "T"}, {"page", QVariantMap{{"title", "P"}}}, {"rows", rows}};
+
+        QString output;
+        const QString error = support::errorOf([&] {
+            output = MustacheScriptum().render(text, view, Texts{{"rows", ROWS}});
+        });
+        QCOMPARE(error, "");
+        QCOMPARE(output, expected);
+    }
+
     void rendersTablesWithinTheirBudget_data()
     {
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("byColumn");
         QTest::addColumn<bool>("renders");
 
-        // Long tables earn steps with their rows; square ones live on the fixed floor, which ends
-        // between 730 and 740 a side. Many columns outrun what the rows earn.
+        // Long tables earn steps with their rows, whichever list goes through the other; square
+        // ones live on the fixed floor, which ends between 743 and 744 a side. Many columns outrun
+        // what the rows earn.
         const QList<QPair<int, int>> rendered{
             {80'000, 3}, {30'000, 10}, {5'000, 50},  {126'000, 2},
             {510, 510},  {700, 700},   {300'000, 3},
         };
-        const QList<QPair<int, int>> refused{{1'000, 1'000}, {20'000, 40}};
-        for (const bool renders : {true, false}) {
-            for (const auto& [rows, columns] : renders ? rendered : refused)
-                QTest::addRow("%d x %d", rows, columns) << rows << columns << renders;
-        }
+        const QList<QPair<int, int>> byColumn{{300'000, 3}, {600'000, 1}};
+        const QList<QPair<int, int>> refused{{1'000, 1'000}, {40'000, 40}};
+        for (const auto& [rows, columns] : rendered)
+            QTest::addRow("%d x %d", rows, columns) << rows << columns << false << true;
+        for (const auto& [rows, columns] : byColumn)
+            QTest::addRow("%d x %d, by column", rows, columns) << rows << columns << true << true;
+        for (const auto& [rows, columns] : refused)
+            QTest::addRow("%d x %d", rows, columns) << rows << columns << false << false;
     }
 
-    /// The columns are a list of the outer view, gone through again for each row.
+    /// Both lists stand in the outermost view. Row by row, the columns are gone through again for
+    /// each row; column by column, the rows for each column.
     void rendersTablesWithinTheirBudget()
     {
         QFETCH(int, rows);
         QFETCH(int, columns);
+        QFETCH(bool, byColumn);
         QFETCH(bool, renders);
         QVariantList rowList;
         QVariantList columnList;
         QString row;
-        for (int column = 0; column < columns; ++column) {
-            columnList.append(QString::number(column));
-            row += QString::number(column) + ',';
+        QString column;
+        for (int index = 0; index < columns; ++index) {
+            columnList.append(QString::number(index));
+            row += QString::number(index) + ',';
         }
         QString expected;
         for (int name = 0; name < rows; ++name) {
             rowList.append(QVariantMap{{"name", name}});
-            if (renders)
+            if (renders && !byColumn)
                 expected += QString::number(name) + ':' + row + '\n';
+            column += QString::number(name) + ';';
         }
+        if (renders && byColumn)
+            expected = (column + '\n').repeated(columns);
         const QVariantMap table{{"rows", rowList}, {"cols", columnList}};
 
         QString output;
         const QString error = support::errorOf([&] {
             output = MustacheScriptum().render(
-                "{{#rows}}{{name}}:{{#cols}}{{.}},{{/cols}}\n{{/rows}}", table);
+                byColumn ? "{{#cols}}{{#rows}}{{name}};{{/rows}}\n{{/cols}}"
+                         : "{{#rows}}{{name}}:{{#cols}}{{.}},{{/cols}}\n{{/rows}}",
+                table);
         });
         QCOMPARE(error, renders ? "" : "Sections, partials or lambdas repeat too often");
         QCOMPARE(output, renders ? expected : "");
