@@ -32,6 +32,18 @@ struct GenderView : MobileBaseView {
     QPointer<QQuickItem> female;
 };
 
+/// The gender view on a screen of its own.
+struct GenderBench : support::Workbench {
+    GenderBench()
+        : Workbench({styleSheet()})
+    {
+        application.navigator().pushView(platform::viewClass<GenderView>());
+        driver.settle();
+    }
+
+    GenderView& view() { return dynamic_cast<GenderView&>(*application.navigator().activeView()); }
+};
+
 /// The genders, and an item without data where the list has the number `place`.
 QVariantList gendersWithNone(qsizetype place)
 {
@@ -48,11 +60,8 @@ class MobileBaseViewTest : public QObject {
 private slots:
     void lendsARadioGroupItsButtonsAndRelaysTheChoice()
     {
-        support::Workbench bench({styleSheet()});
-        platform::ViewNavigator& navigator = bench.application.navigator();
-        navigator.pushView(platform::viewClass<GenderView>());
-        bench.driver.settle();
-        auto& view = dynamic_cast<GenderView&>(*navigator.activeView());
+        GenderBench bench;
+        GenderView& view = bench.view();
         QStringList updates;
         platform::addEventListener(
             &bench.application, UpdateEvent::UPDATE, &view, [&](UpdateEvent& event) {
@@ -75,10 +84,8 @@ private slots:
 
     void aWrittenValueTakesTheChoiceBackFromTheUser()
     {
-        support::Workbench bench({styleSheet()});
-        bench.application.navigator().pushView(platform::viewClass<GenderView>());
-        bench.driver.settle();
-        auto& view = dynamic_cast<GenderView&>(*bench.application.navigator().activeView());
+        GenderBench bench;
+        GenderView& view = bench.view();
         QStringList updates;
         platform::addEventListener(
             &bench.application, UpdateEvent::UPDATE, &view,
@@ -107,10 +114,8 @@ private slots:
     /// Nothing equals only nothing, so the item without data stands for a group without a value.
     void selectsTheItemWithoutDataWhileTheGroupHoldsNoValue()
     {
-        support::Workbench bench({styleSheet()});
-        bench.application.navigator().pushView(platform::viewClass<GenderView>());
-        bench.driver.settle();
-        auto& view = dynamic_cast<GenderView&>(*bench.application.navigator().activeView());
+        GenderBench bench;
+        GenderView& view = bench.view();
         view.gender->setDataProvider({QVariantMap{{"label", "Male"}, {"data", Gender::Male}},
                                       QVariantMap{{"label", "Female"}}});
         bench.driver.frame();
@@ -124,10 +129,8 @@ private slots:
     {
         for (const bool isValueFirst : {true, false}) {
             for (const qsizetype place : {0, 2}) {
-                support::Workbench bench({styleSheet()});
-                bench.application.navigator().pushView(platform::viewClass<GenderView>());
-                bench.driver.settle();
-                auto& view = dynamic_cast<GenderView&>(*bench.application.navigator().activeView());
+                GenderBench bench;
+                GenderView& view = bench.view();
                 if (isValueFirst)
                     view.gender->setValue(Gender::Female);
                 view.gender->setDataProvider(gendersWithNone(place));
@@ -144,10 +147,8 @@ private slots:
     /// False reads as 0, but a Boolean equals only a Boolean.
     void aBooleanWrittenTakesTheChoiceFromAZero()
     {
-        support::Workbench bench({styleSheet()});
-        bench.application.navigator().pushView(platform::viewClass<GenderView>());
-        bench.driver.settle();
-        auto& view = dynamic_cast<GenderView&>(*bench.application.navigator().activeView());
+        GenderBench bench;
+        GenderView& view = bench.view();
         view.gender->setDataProvider({QVariantMap{{"label", "Male"}, {"data", false}},
                                       QVariantMap{{"label", "Female"}, {"data", 0}}});
         bench.driver.frame();
@@ -159,10 +160,8 @@ private slots:
 
     void noneWrittenAgainKeepsTheItemWithoutData()
     {
-        support::Workbench bench({styleSheet()});
-        bench.application.navigator().pushView(platform::viewClass<GenderView>());
-        bench.driver.settle();
-        auto& view = dynamic_cast<GenderView&>(*bench.application.navigator().activeView());
+        GenderBench bench;
+        GenderView& view = bench.view();
         view.gender->setDataProvider(gendersWithNone(0));
         bench.driver.frame();
         QVERIFY(bench.driver.state("None").checked);
