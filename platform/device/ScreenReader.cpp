@@ -5,7 +5,6 @@
 #include <QAccessibleObject>
 #include <QGuiApplication>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -16,7 +15,8 @@ namespace {
 
 constexpr auto DESCRIPTION = "description";
 
-/// How a reader names the roles of the controls that take the focus.
+/// How Orca, in English, names the roles of the controls that take the focus. Where another reader
+/// names one otherwise, a text that it would repeat is merely said twice.
 const QHash<QAccessible::Role, QString> ROLE_NAMES{
     {QAccessible::Button, "push button"}, {QAccessible::RadioButton, "radio button"},
     {QAccessible::CheckBox, "check box"}, {QAccessible::PageTab, "page tab"},
@@ -95,14 +95,11 @@ void sendFocus(QObject* object)
 AccessibleScreenReader::AccessibleScreenReader()
     : m_guard(std::make_unique<QObject>())
 {
-    // The focus settles once the events of its move have been handled.
-    QObject::connect(qGuiApp, &QGuiApplication::focusObjectChanged, m_guard.get(), [this] {
-        QTimer::singleShot(0, m_guard.get(), [this] {
-            m_settledFocus = QGuiApplication::focusObject();
-            if (m_described && m_described->parent() != m_settledFocus)
-                restoreDescription();
-        });
-    });
+    QObject::connect(qGuiApp, &QGuiApplication::focusObjectChanged, m_guard.get(),
+                     [this](QObject* focused) {
+                         if (m_described && m_described->parent() != focused)
+                             restoreDescription();
+                     });
 }
 
 AccessibleScreenReader::~AccessibleScreenReader()
@@ -118,15 +115,14 @@ bool AccessibleScreenReader::isActive() const
 void AccessibleScreenReader::announce(QObject* source, const QString& text)
 {
     QObject* focused = QGuiApplication::focusObject();
-    QObject* attachment = accessibleAttachment(focused);
-    if (attachment && focused != m_settledFocus) {
+    if (QObject* attachment = accessibleAttachment(focused)) {
         if (!repeatsWhatIsSaid(text, focused))
             describe(attachment, text);
         return;
     }
 
     // A new object each time, as a reader passes over focus that stays where it is. Qt deletes the
-    // interface along with its object. The control that has the focus takes it back at once.
+    // interface along with its object. What has the focus, if anything, takes it back at once.
     m_passing = std::make_unique<QObject>();
     auto* announcement = new Announcement(m_passing.get(), source, text);
     QAccessible::registerAccessibleInterface(announcement);
@@ -137,13 +133,20 @@ void AccessibleScreenReader::announce(QObject* source, const QString& text)
 
 void AccessibleScreenReader::describe(QObject* attachment, const QString& text)
 {
+    const QString current = attachment->property(DESCRIPTION).toString();
     if (attachment != m_described) {
         restoreDescription();
         m_described = attachment;
-        m_ownDescription = attachment->property(DESCRIPTION).toString();
+        m_ownDescription = current;
+    } else if (current != m_announcement) {
+        // The control's own description has changed since, as an error does.
+        m_ownDescription = current;
     }
-    m_announcement = text;
-    attachment->setProperty(DESCRIPTION, text);
+    // After what the control says of itself, such as an error.
+    const QString own = m_ownDescription;
+    const auto separator = own.isEmpty() ? "" : own.back().isPunct() ? " " : ". ";
+    m_announcement = own + separator + text;
+    attachment->setProperty(DESCRIPTION, m_announcement);
 }
 
 void AccessibleScreenReader::restoreDescription()

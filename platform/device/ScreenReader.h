@@ -21,12 +21,12 @@ public:
 
 /// Speaks through QAccessible, which has no event for an announcement here. A reader takes a Focus
 /// event for any object as the new focus, and would then leave the control that holds the keyboard
-/// focus, or pass over that control's own Focus event as a repeat. So a text said as a control
-/// takes the focus becomes that control's description until the focus leaves it: the reader says
-/// it after the control's name and role. A text with no word beyond those two is left unsaid. A
-/// text said later, when the reader no longer reads what
-/// changes in the control, is borne by a passing object that takes the reader's focus, and the
-/// control then takes it back.
+/// focus, or pass over that control's own Focus event as a repeat. So the text is added to the
+/// focused control's description until the focus leaves it: a reader says it after the control's
+/// name and role as the control takes the focus, and where-am-I and braille show it while the
+/// control keeps it. A text with no word beyond that name and role is left out. Only where nothing
+/// with an accessible face has the focus does a passing object bear the text and take the
+/// reader's focus for a moment.
 class AccessibleScreenReader final : public ScreenReader {
 public:
     AccessibleScreenReader();
@@ -42,7 +42,6 @@ private:
 
     /// Ends with this reader what waits for the focus to move.
     std::unique_ptr<QObject> m_guard;
-    QPointer<QObject> m_settledFocus;
     QPointer<QObject> m_described;
     QString m_ownDescription;
     QString m_announcement;

@@ -51,7 +51,7 @@ private slots:
     {
         Bench bench;
         bench.driver.tabTo("3-4 ID");
-        QCOMPARE(bench.description("3-4 ID"), "Said for KLM4821");
+        QCOMPARE(bench.description("3-4 ID"), "As on your badge. Said for KLM4821");
         QCOMPARE(bench.description("Submit"), "");
 
         bench.driver.tabTo("Submit");
@@ -69,17 +69,21 @@ private slots:
         bench.driver.tabTo("Submit");
         QCOMPARE(bench.description("Submit"), "");
         bench.driver.tabTo("3-4 ID");
-        QCOMPARE(bench.description("3-4 ID"), "Button, KLM4821");
+        QCOMPARE(bench.description("3-4 ID"), "As on your badge. Button, KLM4821");
     }
 
-    void leavesTheDescriptionOfAControlThatHasItsFocusAlready()
+    /// Nothing else takes the reader's focus from the control, which keeps the newest text.
+    void describesTheControlThatHasTheFocusAlready()
     {
         Bench bench;
+        bench.driver.tabTo("3-4 ID");
+        bench.form.setProperty("hint", "Required!");
+        bench.reader.announce(&bench.application, "Text input, KLM4821");
+        QCOMPARE(bench.description("3-4 ID"), "Required! Text input, KLM4821");
+        QCOMPARE(bench.stage.window().activeFocusItem(), bench.driver.find("3-4 ID"));
+
         bench.driver.tabTo("Submit");
-        bench.reader.announce(&bench.application, "Saved");
-        // A reader does not read what changes in the control that it has named.
-        QCOMPARE(bench.description("Submit"), "Said for Submit");
-        QCOMPARE(bench.stage.window().activeFocusItem(), bench.driver.find("Submit"));
+        QCOMPARE(bench.description("3-4 ID"), "Required!");
     }
 };
 
