@@ -28,6 +28,20 @@ private slots:
         QVERIFY(!AccessibilityProperties::of(&label));
     }
 
+    /// The record that says, made where there was none, keeps the flags of one that speaks.
+    void leavesASpeakingRecordAfterSayingWhereThereWasNone()
+    {
+        support::Workbench bench;
+        bench.devices.screenReader->active = true;
+        AccessibilityUtils::say("Saved", 100ms);
+        QCOMPARE(bench.devices.screenReader->spoken, {"Saved"});
+        QCOMPARE(AccessibilityProperties::of(&bench.application)->name, "Saved");
+
+        bench.driver.wait(100ms);
+        const AccessibilityProperties after{.noAutoLabeling = true, .forceSimple = true};
+        QVERIFY(AccessibilityProperties::of(&bench.application) == after);
+    }
+
     void speaksWhatWasQueuedOnce()
     {
         support::Workbench bench;
