@@ -127,6 +127,8 @@ bool ObjectUtils::hasProperty(const QVariant& object, const QString& name)
     }
     if (const QMetaObject* gadget = gadgetClassOf(object))
         return gadget->indexOfProperty(qUtf8Printable(name)) >= 0;
+    if (object.typeId() == QMetaType::QVariantHash)
+        return static_cast<const QVariantHash*>(object.constData())->contains(name);
     return object.toMap().contains(name);
 }
 

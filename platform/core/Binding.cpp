@@ -20,6 +20,9 @@ QVariant readProperty(const QVariant& holder, const QString& name)
         const int index = gadget->indexOfProperty(qUtf8Printable(name));
         return index < 0 ? QVariant() : gadget->property(index).readOnGadget(holder.constData());
     }
+    // A hash would be copied into a map for each name.
+    if (type.id() == QMetaType::QVariantHash)
+        return static_cast<const QVariantHash*>(holder.constData())->value(name);
     return holder.toMap().value(name);
 }
 

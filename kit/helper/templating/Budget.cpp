@@ -20,10 +20,11 @@ constexpr qsizetype FLOOR_STEPS = 1'600'000;
 /// 32 MB of text: a render writes it in a few hundredths of a second, and its output and the texts
 /// in progress within it take a few times that.
 constexpr qsizetype FLOOR_CHARACTERS = 16'000'000;
-/// How often a render may go through all of its view for each token of its templates, and write
-/// all of its view's characters for each character of its templates, beyond the floor. With
-/// four, a table of many rows, each of which writes its name and a value for each column, may
-/// have up to 16 columns; gone through one column at a time, up to 10.
+/// How often a render may go through all of its view for each token of its templates, beyond the
+/// floor, and write what that writes at most: its templates' characters for each value of the
+/// view, and its view's characters for each token. With four, a table of many rows, each of which
+/// holds its name alone and writes it and a value for each column, may have up to 16 columns; gone
+/// through one column at a time, up to 10.
 constexpr qsizetype PASSES = 4;
 
 QObject* objectIn(const QVariant& value)
@@ -129,7 +130,10 @@ void Budget::spend(qsizetype steps, qsizetype characters)
         m_viewSize = measure(m_view);
     m_allowed = {
         FLOOR_STEPS + PASSES * m_templatesSize.parts * m_viewSize->parts,
-        FLOOR_CHARACTERS + PASSES * m_templatesSize.characters * m_viewSize->characters,
+        FLOOR_CHARACTERS
+            + PASSES
+                * (m_templatesSize.characters * m_viewSize->parts
+                   + m_templatesSize.parts * m_viewSize->characters),
     };
     if (m_spent.steps > m_allowed.steps)
         throw platform::Error("Sections, partials or lambdas repeat too often");

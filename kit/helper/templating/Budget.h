@@ -31,7 +31,6 @@ public:
     /// A step is a template or a section's item gone through, a token rendered, or a view searched
     /// for a name. Throws an Error once the render has taken or written more than it may.
     void spend(qsizetype steps, qsizetype characters = 0);
-    qsizetype written() const { return m_spent.characters; }
 
 private:
     /// Of a render: its steps, and the characters that it has written.

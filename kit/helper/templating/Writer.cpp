@@ -193,19 +193,15 @@ void Writer::renderSection(const Token& section, Context& context, const QString
         return renderTokens(section.children, context, text, output);
 
     if (const auto lambda = value.value<Callable>()) {
-        // A lambda's text is a part of a template that counts already. What it renders counts
-        // where it is written, and so of its result only what it adds; the copy of its text that
-        // it is handed is written too.
+        // A lambda's text is a part of a template that counts already. The copy of it that the
+        // lambda is handed is written, and so is its result, which may hold what it rendered: a
+        // text that lambdas pass on counts at each of them, as each copies it.
         const auto renderHere = [this, here = context.shared_from_this()](const QString& inner) {
             return renderAlone(compile(inner), *here, false);
         };
         const QString raw = text.mid(section.end, section.closingPosition - section.end);
         m_budget->spend(0, raw.size());
-        const qsizetype writtenBefore = m_budget->written();
-        const QString result = platform::toTextOrEmpty(lambda({context.view(), raw, renderHere}));
-        m_budget->spend(
-            0, std::max<qsizetype>(0, result.size() - (m_budget->written() - writtenBefore)));
-        output += result;
+        write(platform::toTextOrEmpty(lambda({context.view(), raw, renderHere})), output);
         return;
     }
 

@@ -199,11 +199,15 @@ private slots:
         QTest::newRow("partials that each bring in the next twice") << "{{>p}}" << tooOften;
         QTest::newRow("lambdas that each render their text twice")
             << nested("twice", 40, "") << tooOften;
-        // Written where it comes from, a text counts once however deep the lambdas that pass it
-        // on: here it is four million characters, within the floor.
-        const QString quarter = QString("x").repeated(250'000);
+        // A text that lambdas pass on counts at each of them, as each copies it.
+        QTest::newRow("a text that lambdas pass on, 240 deep")
+            << QString("a{{#wrap}}").repeated(240) + nested("list", 10, QString(250, 'x'))
+                + QString("{{/wrap}}").repeated(240)
+            << tooMuch;
+        // Here 1.6 million characters, which four lambdas copy, within the floor.
+        const QString tenth = QString("x").repeated(100'000);
         QTest::newRow("lambdas that render their text twice, four deep")
-            << nested("twice", 4, quarter) << quarter.repeated(16);
+            << nested("twice", 4, tenth) << tenth.repeated(16);
     }
 
     void refusesRunawayWork()
@@ -215,6 +219,7 @@ private slots:
             {"twice", lambda([](const Call& call) {
                  return call.render(call.text) + call.render(call.text);
              })},
+            {"wrap", lambda([](const Call& call) { return call.render(call.text); })},
         };
         const PartialLoader partials = [](const QString& name) {
             return name.size() < 40 ? QString("{{>%1p}}{{>%1p}}").arg(name) : QString();
