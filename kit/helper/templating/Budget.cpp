@@ -14,8 +14,8 @@ namespace kit::templating {
 namespace {
 
 /// The floor alone allows a square table of 743 by 743 cells, each of which writes a value, which
-/// renders in about 0.36 s in a release build on one core of this kind of server. The costliest
-/// runaway, lambdas that render their text twice, is refused in about 0.28 s.
+/// renders in about 0.36 s in a release build on one core. The costliest runaway, lambdas that
+/// render their text twice, is refused in about 0.28 s.
 constexpr qsizetype FLOOR_STEPS = 1'600'000;
 /// 32 MB of text: a render writes it in a few hundredths of a second, and its output and the texts
 /// in progress within it take a few times that.
