@@ -77,6 +77,30 @@ private slots:
         QVERIFY(bench.reported.isEmpty());
     }
 
+    void snapsAValueSetInCodeAtItsCommit()
+    {
+        InputBench bench;
+        QSignalSpy commits(&bench.input, &TextInput::valueCommit);
+        bench.input.setValue(12.6);
+        QCOMPARE(bench.input.value(), 12.6);
+        bench.driver.frame();
+        QCOMPARE(bench.input.value(), 13);
+        QCOMPARE(commits.size(), 1);
+    }
+
+    /// The restriction of numbers is a default, which text mode clears for good.
+    void keepsTheRestrictionThatTextModeCleared()
+    {
+        InputBench bench;
+        bench.input.setProperty("isNumeric", false);
+        bench.driver.frame();
+        bench.input.setProperty("isNumeric", true);
+        bench.driver.frame();
+        bench.driver.tabTo("Amount");
+        bench.driver.type("ab");
+        QCOMPARE(bench.input.text(), "ab");
+    }
+
     void letsTheNewBoundGiveWay()
     {
         InputBench bench("maximum: 5; value: 3");
