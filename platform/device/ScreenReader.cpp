@@ -5,6 +5,7 @@
 #include <QAccessibleObject>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -104,7 +105,8 @@ AccessibleScreenReader::AccessibleScreenReader()
 
 AccessibleScreenReader::~AccessibleScreenReader()
 {
-    restoreDescription();
+    if (m_described && m_described->property(DESCRIPTION).toString() == m_announcement)
+        m_described->setProperty(DESCRIPTION, m_ownDescription);
 }
 
 bool AccessibleScreenReader::isActive() const
@@ -151,8 +153,15 @@ void AccessibleScreenReader::describe(QObject* attachment, const QString& text)
 
 void AccessibleScreenReader::restoreDescription()
 {
-    if (m_described && m_described->property(DESCRIPTION).toString() == m_announcement)
-        m_described->setProperty(DESCRIPTION, m_ownDescription);
+    if (!m_described)
+        return;
+    // Once the move of the focus has been handled, as it may leave a control that is being
+    // destroyed, and that is gone by then.
+    QTimer::singleShot(0, m_guard.get(),
+                       [attachment = m_described, own = m_ownDescription, said = m_announcement] {
+                           if (attachment && attachment->property(DESCRIPTION).toString() == said)
+                               attachment->setProperty(DESCRIPTION, own);
+                       });
     m_described = nullptr;
 }
 

@@ -37,7 +37,8 @@ public:
 
 private:
     void describe(QObject* attachment, const QString& text);
-    /// Gives the described control its own description back, unless something has replaced ours.
+    /// Gives the described control its own description back once the focus has moved, unless
+    /// something has replaced ours.
     void restoreDescription();
 
     /// Ends with this reader what waits for the focus to move.

@@ -14,8 +14,9 @@ namespace kit::templating {
 namespace {
 
 /// The floor alone allows a square table of 743 by 743 cells, each of which writes a value, which
-/// renders in about 0.36 s in a release build on one core. The costliest runaway, lambdas that
-/// render their text twice, is refused in about 0.28 s.
+/// renders in about 0.36 s in a release build on one core. Lambdas that render their text twice
+/// are refused in about 0.3 s; a template that writes a list of numbers at each of its steps takes
+/// some 2 s to fill the floor of characters, as numbers are slow to turn into text.
 constexpr qsizetype FLOOR_STEPS = 1'600'000;
 /// 32 MB of text: a render writes it in a few hundredths of a second, and its output and the texts
 /// in progress within it take a few times that.
@@ -33,7 +34,8 @@ QObject* objectIn(const QVariant& value)
                                                                           : nullptr;
 }
 
-/// What several values share: a list or a map, which Qt shares when it is copied, or an object.
+/// What several values share: a list, a map or a hash, which Qt shares when it is copied, or an
+/// object.
 const void* identityOf(const QVariant& value)
 {
     switch (value.typeId()) {
@@ -44,6 +46,10 @@ const void* identityOf(const QVariant& value)
     case QMetaType::QVariantMap: {
         const auto* map = static_cast<const QVariantMap*>(value.constData());
         return map->isEmpty() ? nullptr : &*map->cbegin();
+    }
+    case QMetaType::QVariantHash: {
+        const auto* hash = static_cast<const QVariantHash*>(value.constData());
+        return hash->isEmpty() ? nullptr : &*hash->cbegin();
     }
     default:
         return objectIn(value);
@@ -56,6 +62,9 @@ void appendMembers(const QVariant& value, std::vector<QVariant>& members)
     if (value.typeId() == QMetaType::QVariantMap) {
         const auto* map = static_cast<const QVariantMap*>(value.constData());
         members.insert(members.end(), map->cbegin(), map->cend());
+    } else if (value.typeId() == QMetaType::QVariantHash) {
+        const auto* hash = static_cast<const QVariantHash*>(value.constData());
+        members.insert(members.end(), hash->cbegin(), hash->cend());
     } else if (const std::optional<QVariantList> items = platform::listItems(value)) {
         members.insert(members.end(), items->begin(), items->end());
     } else if (const QObject* object = objectIn(value)) {

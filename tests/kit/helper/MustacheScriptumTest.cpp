@@ -179,6 +179,18 @@ private slots:
         QTEST(error.isEmpty() ? output : error, "outcome");
     }
 
+    void countsAHashThatManyPlacesHoldOnce()
+    {
+        QVariantHash hash;
+        for (int key = 0; key < 3'000; ++key)
+            hash.insert(QString::number(key), key);
+        const QVariantMap view{{"hashes", QVariantList(3'000, hash)}};
+        const QString error = support::errorOf([&] {
+            MustacheScriptum().render("{{#hashes}}{{#hashes}}{{/hashes}}{{/hashes}}", view);
+        });
+        QCOMPARE(error, "Sections, partials or lambdas repeat too often");
+    }
+
     /// A small view gives a runaway render no more than the floor.
     void refusesRunawayWork_data()
     {
