@@ -17,12 +17,6 @@ namespace kit {
 
 namespace {
 
-QObject* objectIn(const QVariant& value)
-{
-    const bool isObject = value.metaType().flags().testFlag(QMetaType::PointerToQObject);
-    return isObject ? value.value<QObject*>() : nullptr;
-}
-
 const QMetaObject* gadgetClassOf(const QVariant& value)
 {
     const QMetaType type = value.metaType();
@@ -47,7 +41,7 @@ bool write(QVariant& object, const QString& name, const QVariant& value)
         platform::setListItems(object, items);
         return !platform::asListModel(object);
     }
-    if (QObject* target = objectIn(object)) {
+    if (QObject* target = platform::objectIn(object)) {
         target->setProperty(qUtf8Printable(name), value);
         return false;
     }
@@ -121,7 +115,7 @@ bool ObjectUtils::hasProperty(const QVariant& object, const QString& name)
 {
     if (elementIndex(object, name))
         return true;
-    if (const QObject* holder = objectIn(object)) {
+    if (const QObject* holder = platform::objectIn(object)) {
         return holder->metaObject()->indexOfProperty(qUtf8Printable(name)) >= 0
             || holder->dynamicPropertyNames().contains(name.toUtf8());
     }
@@ -155,7 +149,7 @@ QString ObjectUtils::getRoot(const QString& chain)
 
 QMetaType ObjectUtils::getClass(const QVariant& value)
 {
-    const QObject* object = objectIn(value);
+    const QObject* object = platform::objectIn(value);
     return object ? object->metaObject()->metaType() : value.metaType();
 }
 

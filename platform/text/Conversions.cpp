@@ -54,6 +54,11 @@ bool isBoolean(const QVariant& value)
 
 } // namespace
 
+QObject* objectIn(const QVariant& value)
+{
+    return isObject(value) ? value.value<QObject*>() : nullptr;
+}
+
 bool isNone(const QVariant& value)
 {
     return !value.isValid() || value.typeId() == QMetaType::Nullptr

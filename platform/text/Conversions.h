@@ -11,6 +11,8 @@ bool isNone(const QVariant& value);
 /// Whether the value is held as a number. A text of digits is not.
 bool isNumber(const QVariant& value);
 bool isText(const QVariant& value);
+/// The object that the value points to; null for a value that is no pointer to a QObject.
+QObject* objectIn(const QVariant& value);
 
 /// A text must be a decimal or "0x" number as a whole, and a blank one is 0. A truth value is 0 or
 /// 1, a date its milliseconds since the epoch. Everything else, none included, is not-a-number.

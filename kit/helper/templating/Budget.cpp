@@ -28,12 +28,6 @@ constexpr qsizetype FLOOR_CHARACTERS = 16'000'000;
 /// through one column at a time, up to 10.
 constexpr qsizetype PASSES = 4;
 
-QObject* objectIn(const QVariant& value)
-{
-    return value.metaType().flags().testFlag(QMetaType::PointerToQObject) ? value.value<QObject*>()
-                                                                          : nullptr;
-}
-
 /// What several values share: a list, a map or a hash, which Qt shares when it is copied, or an
 /// object.
 const void* identityOf(const QVariant& value)
@@ -52,7 +46,7 @@ const void* identityOf(const QVariant& value)
         return hash->isEmpty() ? nullptr : &*hash->cbegin();
     }
     default:
-        return objectIn(value);
+        return platform::objectIn(value);
     }
 }
 
@@ -67,7 +61,7 @@ void appendMembers(const QVariant& value, std::vector<QVariant>& members)
         members.insert(members.end(), hash->cbegin(), hash->cend());
     } else if (const std::optional<QVariantList> items = platform::listItems(value)) {
         members.insert(members.end(), items->begin(), items->end());
-    } else if (const QObject* object = objectIn(value)) {
+    } else if (const QObject* object = platform::objectIn(value)) {
         const QMetaObject* meta = object->metaObject();
         for (int index = QObject::staticMetaObject.propertyCount(); index < meta->propertyCount();
              ++index)
