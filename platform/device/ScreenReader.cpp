@@ -83,6 +83,13 @@ private:
     QString m_text;
 };
 
+/// Gives a control its own description back, unless something has replaced what was said.
+void giveBack(QObject* attachment, const QString& own, const QString& said)
+{
+    if (attachment && attachment->property(DESCRIPTION).toString() == said)
+        attachment->setProperty(DESCRIPTION, own);
+}
+
 void sendFocus(QObject* object)
 {
     if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object)) {
@@ -105,8 +112,7 @@ AccessibleScreenReader::AccessibleScreenReader()
 
 AccessibleScreenReader::~AccessibleScreenReader()
 {
-    if (m_described && m_described->property(DESCRIPTION).toString() == m_announcement)
-        m_described->setProperty(DESCRIPTION, m_ownDescription);
+    giveBack(m_described, m_ownDescription, m_announcement);
 }
 
 bool AccessibleScreenReader::isActive() const
@@ -145,7 +151,7 @@ void AccessibleScreenReader::describe(QObject* attachment, const QString& text)
         m_ownDescription = current;
     }
     // After what the control says of itself, such as an error.
-    const QString own = m_ownDescription;
+    const QString& own = m_ownDescription;
     const auto separator = own.isEmpty() ? "" : own.back().isPunct() ? " " : ". ";
     m_announcement = own + separator + text;
     attachment->setProperty(DESCRIPTION, m_announcement);
@@ -159,8 +165,7 @@ void AccessibleScreenReader::restoreDescription()
     // destroyed, and that is gone by then.
     QTimer::singleShot(0, m_guard.get(),
                        [attachment = m_described, own = m_ownDescription, said = m_announcement] {
-                           if (attachment && attachment->property(DESCRIPTION).toString() == said)
-                               attachment->setProperty(DESCRIPTION, own);
+                           giveBack(attachment, own, said);
                        });
     m_described = nullptr;
 }
