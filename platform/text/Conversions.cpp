@@ -47,11 +47,6 @@ bool isObject(const QVariant& value)
     return value.metaType().flags().testFlag(QMetaType::PointerToQObject);
 }
 
-bool isBoolean(const QVariant& value)
-{
-    return value.typeId() == QMetaType::Bool;
-}
-
 } // namespace
 
 QObject* objectIn(const QVariant& value)
@@ -85,6 +80,11 @@ bool isNumber(const QVariant& value)
 bool isText(const QVariant& value)
 {
     return value.typeId() == QMetaType::QString;
+}
+
+bool isBoolean(const QVariant& value)
+{
+    return value.typeId() == QMetaType::Bool;
 }
 
 double toNumber(const QVariant& value)

@@ -11,6 +11,7 @@ bool isNone(const QVariant& value);
 /// Whether the value is held as a number. A text of digits is not.
 bool isNumber(const QVariant& value);
 bool isText(const QVariant& value);
+bool isBoolean(const QVariant& value);
 /// The object that the value points to; null for a value that is no pointer to a QObject.
 QObject* objectIn(const QVariant& value);
 

@@ -51,13 +51,16 @@ RadioButtonGroup::RadioButtonGroup(QObject* parent)
 }
 
 /// Compared with the choice shown now, so that a write always leaves the group showing what it was
-/// told, also after the user chose another button. A Boolean equals only the same Boolean, and
-/// none equals none, which the item without data shows.
+/// told, also after the user chose another button. A Boolean is shown only by that same Boolean,
+/// any other value by one that loosely equals it, and none by none, which the item without data
+/// shows.
 void RadioButtonGroup::setValue(const QVariant& value)
 {
     if (!parentComponent)
         return;
-    const bool isShown = isSameChoice(value, selectedValue());
+    const QVariant shown = selectedValue();
+    const bool isShown = isBoolean(value) ? isBoolean(shown) && value.toBool() == shown.toBool()
+                                          : looselyEqual(value, shown);
     // None still withdraws a value that waits for its button.
     if (isShown && !(isNone(value) && awaitsValue()))
         return;
@@ -144,7 +147,7 @@ void RadioButtonGroup::fill(RadioButton& button, const QVariant& item)
     if (isNone(data))
         m_buttonWithoutData = &button;
     // The item without data stands for no value, and not for one that waits for its button.
-    if (isSameChoice(value(), data) && !(isNone(data) && awaitsValue()))
+    if (looselyEqual(value(), data) && !(isNone(data) && awaitsValue()))
         button.setSelected(true);
 }
 

@@ -24,13 +24,6 @@ bool RadioButtonGroupBase::awaitsValue() const
     return !isNone(m_awaitedValue);
 }
 
-bool RadioButtonGroupBase::isSameChoice(const QVariant& value, const QVariant& choice)
-{
-    if (value.typeId() == QMetaType::Bool || choice.typeId() == QMetaType::Bool)
-        return value.typeId() == choice.typeId() && value.toBool() == choice.toBool();
-    return looselyEqual(value, choice);
-}
-
 void RadioButtonGroupBase::addButton(RadioButton& button)
 {
     m_buttons.append(&button);
@@ -64,9 +57,17 @@ RadioButton* RadioButtonGroupBase::neighbourOf(const RadioButton& button, int st
 
 RadioButton* RadioButtonGroupBase::buttonWith(const QVariant& value) const
 {
-    const auto found = std::ranges::find_if(
-        m_buttons, [&](const RadioButton* button) { return isSameChoice(value, button->value()); });
-    return isNone(value) || found == m_buttons.end() ? nullptr : *found;
+    if (isNone(value))
+        return nullptr;
+    RadioButton* looseMatch = nullptr;
+    for (RadioButton* button : m_buttons) {
+        if (!looselyEqual(value, button->value()))
+            continue;
+        if (isBoolean(value) == isBoolean(button->value()))
+            return button;
+        looseMatch = looseMatch ? looseMatch : button;
+    }
+    return looseMatch;
 }
 
 void RadioButtonGroupBase::select(RadioButton* button)

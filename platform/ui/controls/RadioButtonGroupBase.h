@@ -25,10 +25,6 @@ public:
     /// Whether a value that was set waits for a button to be given it.
     bool awaitsValue() const;
 
-    /// Whether a button's value is the choice of a value: loosely equal, but a Boolean equals only
-    /// a Boolean, though false reads as 0.
-    static bool isSameChoice(const QVariant& value, const QVariant& choice);
-
 signals:
     void selectionChanged();
     /// The user has selected a button.
@@ -42,6 +38,8 @@ private:
     /// The next button that can be used, going round in the direction of `step`, or null.
     RadioButton* neighbourOf(const RadioButton& button, int step) const;
 
+    /// The first button whose value loosely equals the value, one of the same kind before others:
+    /// false chooses a button of false over one of 0.
     RadioButton* buttonWith(const QVariant& value) const;
     void select(RadioButton* button);
     void follow(RadioButton& button);

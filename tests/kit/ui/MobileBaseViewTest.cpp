@@ -24,12 +24,17 @@ struct GenderView : MobileBaseView {
         declarePart("rbGenderNone", none);
         declarePart("rbGenderMale", male);
         declarePart("rbGenderFemale", female);
+        // For a choice between Booleans.
+        declarePart("rbGenderYes", yes);
+        declarePart("rbGenderNo", no);
     }
 
     QPointer<RadioButtonGroup> gender;
     QPointer<QQuickItem> none;
     QPointer<QQuickItem> male;
     QPointer<QQuickItem> female;
+    QPointer<QQuickItem> yes;
+    QPointer<QQuickItem> no;
 };
 
 /// The gender view on a screen of its own.
@@ -52,7 +57,17 @@ QVariantList gendersWithNone(qsizetype place)
     return items;
 }
 
+/// A value written to the group, or else a tap on the button of that label, and what then shows.
+struct Step {
+    QVariant written;
+    QString tapped;
+    QString shown;
+    QVariant value;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<Step>)
 
 class MobileBaseViewTest : public QObject {
     Q_OBJECT
@@ -156,6 +171,67 @@ private slots:
         view.gender->setValue(false);
         QVERIFY(bench.driver.state("Male").checked);
         QVERIFY(!bench.driver.state("Female").checked);
+    }
+
+    /// A model's numeric field bound to a choice of Booleans, and a Boolean field bound to numbers.
+    void comparesANumberWithABooleanLoosely_data()
+    {
+        QTest::addColumn<QVariantList>("items");
+        QTest::addColumn<QVariant>("writtenFirst");
+        QTest::addColumn<QString>("shownFirst");
+        QTest::addColumn<QList<Step>>("steps");
+
+        QTest::newRow("Booleans") << Confirmation::getProvider() << QVariant(0) << "No"
+                                  << QList<Step>{
+                                         {{}, "Yes", "Yes", true}, {1, {}, "Yes", true},
+                                         {false, {}, "No", false}, {0, {}, "No", false},
+                                         {true, {}, "Yes", true},
+                                     };
+        QTest::newRow("numbers") << Gender::getProvider() << QVariant(true) << "Female"
+                                 << QList<Step>{
+                                        {{}, "Male", "Male", Gender::Male},
+                                        {{}, "Female", "Female", Gender::Female},
+                                        {true, {}, "Female", Gender::Female},
+                                        {false, {}, "Male", Gender::Male},
+                                        {"1", {}, "Female", Gender::Female},
+                                    };
+    }
+
+    void comparesANumberWithABooleanLoosely()
+    {
+        QFETCH(const QVariantList, items);
+        QFETCH(const QVariant, writtenFirst);
+        QFETCH(const QString, shownFirst);
+        QFETCH(const QList<Step>, steps);
+
+        GenderBench bench;
+        GenderView& view = bench.view();
+        const auto showsOnly = [&](const QString& shown) {
+            for (const QVariant& item : items) {
+                const QString label = item.toMap().value("label").toString();
+                if (bench.driver.state(label).checked != (label == shown))
+                    return false;
+            }
+            return true;
+        };
+
+        // Written before the buttons have their values.
+        view.gender->setValue(writtenFirst);
+        view.gender->setDataProvider(items);
+        bench.driver.frame();
+        QVERIFY(showsOnly(shownFirst));
+
+        for (const Step& step : steps) {
+            if (step.tapped.isEmpty())
+                view.gender->setValue(step.written);
+            else
+                bench.driver.tap(step.tapped);
+            const QString after =
+                step.tapped.isEmpty() ? "writing " + step.written.toString() : "a tap";
+            QVERIFY2(showsOnly(step.shown), qPrintable(step.shown + " shows after " + after));
+            QCOMPARE(view.gender->value().metaType(), step.value.metaType());
+            QCOMPARE(view.gender->value(), step.value);
+        }
     }
 
     void noneWrittenAgainKeepsTheItemWithoutData()
