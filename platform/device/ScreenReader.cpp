@@ -83,13 +83,6 @@ private:
     QString m_text;
 };
 
-/// Gives a control its own description back, unless something has replaced what was said.
-void giveBack(QObject* attachment, const QString& own, const QString& said)
-{
-    if (attachment && attachment->property(DESCRIPTION).toString() == said)
-        attachment->setProperty(DESCRIPTION, own);
-}
-
 void sendFocus(QObject* object)
 {
     if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object)) {
@@ -103,16 +96,18 @@ void sendFocus(QObject* object)
 AccessibleScreenReader::AccessibleScreenReader()
     : m_guard(std::make_unique<QObject>())
 {
-    QObject::connect(qGuiApp, &QGuiApplication::focusObjectChanged, m_guard.get(),
-                     [this](QObject* focused) {
-                         if (m_described && m_described->parent() != focused)
-                             restoreDescription();
-                     });
+    // Once the move of the focus has been handled, as it may leave a control that is being
+    // destroyed, and that is gone by then. The focus may come back meanwhile.
+    QObject::connect(qGuiApp, &QGuiApplication::focusObjectChanged, m_guard.get(), [this] {
+        if (!m_lent.empty())
+            QTimer::singleShot(0, m_guard.get(), [this] { restoreUnfocused(); });
+    });
 }
 
 AccessibleScreenReader::~AccessibleScreenReader()
 {
-    giveBack(m_described, m_ownDescription, m_announcement);
+    for (const Lent& lent : m_lent)
+        giveBack(lent);
 }
 
 bool AccessibleScreenReader::isActive() const
@@ -141,33 +136,38 @@ void AccessibleScreenReader::announce(QObject* source, const QString& text)
 
 void AccessibleScreenReader::describe(QObject* attachment, const QString& text)
 {
+    auto lent = std::ranges::find_if(
+        m_lent, [attachment](const Lent& each) { return each.attachment == attachment; });
+    if (lent == m_lent.end())
+        lent = m_lent.insert(m_lent.end(), {attachment, {}, {}});
     const QString current = attachment->property(DESCRIPTION).toString();
-    if (attachment != m_described) {
-        restoreDescription();
-        m_described = attachment;
-        m_ownDescription = current;
-    } else if (current != m_announcement) {
-        // The control's own description has changed since, as an error does.
-        m_ownDescription = current;
-    }
+    // The control's own description may have changed since, as an error does. Otherwise it still
+    // holds what we said, also where the focus left it and came back before it was given back.
+    if (current != lent->said)
+        lent->own = current;
+
     // After what the control says of itself, such as an error.
-    const QString& own = m_ownDescription;
+    const QString& own = lent->own;
     const auto separator = own.isEmpty() ? "" : own.back().isPunct() ? " " : ". ";
-    m_announcement = own + separator + text;
-    attachment->setProperty(DESCRIPTION, m_announcement);
+    lent->said = own + separator + text;
+    attachment->setProperty(DESCRIPTION, lent->said);
 }
 
-void AccessibleScreenReader::restoreDescription()
+void AccessibleScreenReader::restoreUnfocused()
 {
-    if (!m_described)
-        return;
-    // Once the move of the focus has been handled, as it may leave a control that is being
-    // destroyed, and that is gone by then.
-    QTimer::singleShot(0, m_guard.get(),
-                       [attachment = m_described, own = m_ownDescription, said = m_announcement] {
-                           giveBack(attachment, own, said);
-                       });
-    m_described = nullptr;
+    const QObject* focused = QGuiApplication::focusObject();
+    std::erase_if(m_lent, [focused](const Lent& lent) {
+        if (lent.attachment && lent.attachment->parent() == focused)
+            return false;
+        giveBack(lent);
+        return true;
+    });
+}
+
+void AccessibleScreenReader::giveBack(const Lent& lent)
+{
+    if (lent.attachment && lent.attachment->property(DESCRIPTION).toString() == lent.said)
+        lent.attachment->setProperty(DESCRIPTION, lent.own);
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -36,16 +37,23 @@ public:
     void announce(QObject* source, const QString& text) override;
 
 private:
+    /// A control's description that holds an announcement, and what the control said before.
+    struct Lent {
+        QPointer<QObject> attachment;
+        QString own;
+        QString said;
+    };
+
     void describe(QObject* attachment, const QString& text);
-    /// Gives the described control its own description back once the focus has moved, unless
+    /// Gives each described control that the focus has left its own description back, unless
     /// something has replaced ours.
-    void restoreDescription();
+    void restoreUnfocused();
+    static void giveBack(const Lent& lent);
 
     /// Ends with this reader what waits for the focus to move.
     std::unique_ptr<QObject> m_guard;
-    QPointer<QObject> m_described;
-    QString m_ownDescription;
-    QString m_announcement;
+    /// Also those that the focus has left, until the move of the focus has been handled.
+    std::vector<Lent> m_lent;
     std::unique_ptr<QObject> m_passing;
 };
 

@@ -292,6 +292,15 @@ void Driver::strike(Qt::Key key, Qt::KeyboardModifiers modifiers)
     frame();
 }
 
+void Driver::pressAtOnce(const QList<QKeyCombination>& keys)
+{
+    for (const QKeyCombination key : keys) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            qt_handleKeyEvent(m_window, type, key.key(), key.keyboardModifiers());
+    }
+    settle();
+}
+
 void Driver::type(const QString& text)
 {
     for (const QChar character : text) {

@@ -73,6 +73,9 @@ public:
     void dragByFinger(const QPointF& from, const QPointF& to);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     void strike(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Hands the window the keys with no pass of the event loop between them, as it gets keys that
+    /// the window system queued together, or that an accessibility bridge held back for a reader.
+    void pressAtOnce(const QList<QKeyCombination>& keys);
     void type(const QString& text);
     /// Presses Tab until the control has the focus. Each stop on the way must have a name.
     void tabTo(const QString& name, Where where = Where::current());

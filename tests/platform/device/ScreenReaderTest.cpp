@@ -85,6 +85,45 @@ private slots:
         bench.driver.tabTo("Submit");
         QCOMPARE(bench.description("3-4 ID"), "Required!");
     }
+
+    void aQuickBounceOfTheFocusLeavesTheControlItsOwnDescription_data()
+    {
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("described") << "As on your badge";
+        QTest::newRow("undescribed") << "";
+    }
+
+    /// The focus leaves and comes back before the control's description is given back.
+    void aQuickBounceOfTheFocusLeavesTheControlItsOwnDescription()
+    {
+        QFETCH(const QString, hint);
+        Bench bench;
+        bench.form.setProperty("hint", hint);
+        QQuickItem* field = bench.driver.find("3-4 ID");
+        const auto describedAs = [&](const QString& text) {
+            return hint.isEmpty() ? "Said for " + text : hint + ". Said for " + text;
+        };
+
+        field->setProperty("text", "1977");
+        bench.driver.tabTo("3-4 ID");
+        for (int bounce = 0; bounce < 2; ++bounce) {
+            bench.driver.pressAtOnce({Qt::Key_Tab, Qt::ShiftModifier | Qt::Key_Backtab});
+            QCOMPARE(bench.driver.focused(), "3-4 ID");
+            QCOMPARE(bench.description("3-4 ID"), describedAs("1977"));
+        }
+        bench.driver.tabTo("Submit");
+        QCOMPARE(bench.description("3-4 ID"), hint);
+
+        field->setProperty("text", "1985");
+        bench.driver.pressAtOnce({Qt::ShiftModifier | Qt::Key_Backtab});
+        QCOMPARE(bench.description("3-4 ID"), describedAs("1985"));
+        // Left and entered again before anything posted ran, and then left for good.
+        bench.driver.pressAtOnce({Qt::Key_Tab, Qt::ShiftModifier | Qt::Key_Backtab, Qt::Key_Tab});
+        QCOMPARE(bench.driver.focused(), "Submit");
+        QCOMPARE(bench.description("3-4 ID"), hint);
+        bench.form.setProperty("hint", "Seven characters");
+        QCOMPARE(bench.description("3-4 ID"), "Seven characters");
+    }
 };
 
 OSTREL_TEST(ScreenReaderTest)
