@@ -147,7 +147,9 @@ void RadioButtonGroup::fill(RadioButton& button, const QVariant& item)
     if (isNone(data))
         m_buttonWithoutData = &button;
     // The item without data stands for no value, and not for one that waits for its button.
-    if (looselyEqual(value(), data) && !(isNone(data) && awaitsValue()))
+    const bool isChoice =
+        isNone(data) ? isNone(value()) && !awaitsValue() : buttonWith(value()) == &button;
+    if (isChoice)
         button.setSelected(true);
 }
 

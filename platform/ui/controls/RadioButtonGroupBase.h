@@ -30,6 +30,11 @@ signals:
     /// The user has selected a button.
     void changed();
 
+protected:
+    /// The first button whose value loosely equals the value, one of the same kind before others:
+    /// false chooses a button of false over one of 0. None for none.
+    RadioButton* buttonWith(const QVariant& value) const;
+
 private:
     friend class RadioButton;
 
@@ -38,9 +43,6 @@ private:
     /// The next button that can be used, going round in the direction of `step`, or null.
     RadioButton* neighbourOf(const RadioButton& button, int step) const;
 
-    /// The first button whose value loosely equals the value, one of the same kind before others:
-    /// false chooses a button of false over one of 0.
-    RadioButton* buttonWith(const QVariant& value) const;
     void select(RadioButton* button);
     void follow(RadioButton& button);
 

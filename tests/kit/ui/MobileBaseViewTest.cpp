@@ -159,18 +159,26 @@ private slots:
         }
     }
 
-    /// False reads as 0, but a Boolean equals only a Boolean.
+    /// False reads as 0, but a button of false is its choice before one of 0, whether the value
+    /// comes before the items or after them.
     void aBooleanWrittenTakesTheChoiceFromAZero()
     {
-        GenderBench bench;
-        GenderView& view = bench.view();
-        view.gender->setDataProvider({QVariantMap{{"label", "Male"}, {"data", false}},
-                                      QVariantMap{{"label", "Female"}, {"data", 0}}});
-        bench.driver.frame();
-        bench.driver.tap("Female");
-        view.gender->setValue(false);
-        QVERIFY(bench.driver.state("Male").checked);
-        QVERIFY(!bench.driver.state("Female").checked);
+        for (const bool isValueFirst : {true, false}) {
+            GenderBench bench;
+            GenderView& view = bench.view();
+            if (isValueFirst)
+                view.gender->setValue(false);
+            view.gender->setDataProvider({QVariantMap{{"label", "Male"}, {"data", false}},
+                                          QVariantMap{{"label", "Female"}, {"data", 0}}});
+            bench.driver.frame();
+            if (!isValueFirst) {
+                bench.driver.tap("Female");
+                view.gender->setValue(false);
+            }
+            QVERIFY(bench.driver.state("Male").checked);
+            QVERIFY(!bench.driver.state("Female").checked);
+            QCOMPARE(view.gender->value(), QVariant(false));
+        }
     }
 
     /// A model's numeric field bound to a choice of Booleans, and a Boolean field bound to numbers.
