@@ -5,12 +5,16 @@
 #include "kit/util/XmlUtils.h"
 #include "platform/core/Error.h"
 #include "platform/net/EventStreamParser.h"
+#include "platform/text/Json.h"
 #include "platform/text/RichTextLayout.h"
 #include "tests/app/model/ModelFixture.h"
 #include "tests/calculator/CalculatorApp.h"
 #include "tests/calculator/PlanVO.h"
 #include "tests/support/ErrorOf.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QScopeGuard>
 
@@ -143,6 +147,32 @@ void readTemplate(const QByteArray& input)
     errorOf([&] { MustacheScriptum().render(text, view, partials); });
 }
 
+/// The input is a view as JSON on its first line, and then a template. However the view is passed,
+/// it renders alike.
+void readTemplateOverJson(const QByteArray& input)
+{
+    const qsizetype lineEnd = input.indexOf('\n');
+    const QString text = QString::fromUtf8(input.mid(lineEnd + 1));
+    QJsonValue json;
+    if (lineEnd >= 0)
+        errorOf([&] { json = parseJson(QString::fromUtf8(input.first(lineEnd))); });
+
+    const QMap<QString, QString> partials{{"row", "[{{name}}]"}, {"self", text}};
+    const auto outcome = [&](const QVariant& view) {
+        QString output;
+        const QString error =
+            errorOf([&] { output = MustacheScriptum().render(text, view, partials); });
+        return error.isEmpty() ? output : error;
+    };
+    const QString asParsed = outcome(QVariant(json));
+    require(outcome(json.toVariant()) == asParsed, "A variant tree renders as its JSON does.");
+    if (json.isObject() || json.isArray()) {
+        const QJsonDocument document =
+            json.isObject() ? QJsonDocument(json.toObject()) : QJsonDocument(json.toArray());
+        require(outcome(QVariant(document)) == asParsed, "A document renders as its JSON does.");
+    }
+}
+
 void readValueTree(const QByteArray& input)
 {
     PlanVO plan;
@@ -183,6 +213,7 @@ const QMap<QString, FuzzTarget>& fuzzTargets()
         {"push", readPushStream},
         {"html", readHtml},
         {"template", readTemplate},
+        {"template-view", readTemplateOverJson},
         {"xml", readValueTree},
         {"bridge", readBridgeMessage},
     };
