@@ -82,7 +82,7 @@ void Budget::allow()
     };
 }
 
-void Budget::View::add(const QVariant& value)
+void ViewMeasure::add(const QVariant& value)
 {
     // Without recursion, as a view may nest deeper than the stack allows.
     std::vector<QVariant> waiting{value};

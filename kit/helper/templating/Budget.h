@@ -8,6 +8,27 @@
 
 namespace kit::templating {
 
+/// What a view holds, each value that several places share counted once. It is read through
+/// templating::Value, as a render reads it, and nothing in it is converted.
+class ViewMeasure {
+public:
+    /// Counts the value and all that it holds, but what was counted already.
+    void add(const QVariant& value);
+
+    /// Every place that holds a value, and each further place of a shared one: a render may go
+    /// through each of them.
+    qsizetype places = 0;
+    /// The values, each shared one once, and their characters: a render may write no more
+    /// than the view holds.
+    qsizetype values = 0;
+    qsizetype characters = 0;
+
+private:
+    QSet<const void*> m_seen;
+    /// What was seen stays, so that no other value is later found at its address.
+    std::vector<QVariant> m_kept;
+};
+
 /// What one render may spend, so that a short template can neither run for years nor fill the
 /// memory, as sections, partials and lambdas that nest multiply their work.
 ///
@@ -42,30 +63,10 @@ private:
         qsizetype characters = 0;
     };
 
-    /// What a view holds, each value that several places share counted once. It is read through
-    /// templating::Value, as a render reads it, and nothing in it is converted.
-    class View {
-    public:
-        void add(const QVariant& value);
-
-        /// Every place that holds a value, and each further place of a shared one: a render may go
-        /// through each of them.
-        qsizetype places = 0;
-        /// The values, each shared one once, and their characters: a render may write no more
-        /// than the view holds.
-        qsizetype values = 0;
-        qsizetype characters = 0;
-
-    private:
-        QSet<const void*> m_seen;
-        /// What was seen stays, so that no other value is later found at its address.
-        std::vector<QVariant> m_kept;
-    };
-
     void allow();
 
     QVariant m_view;
-    std::optional<View> m_viewSize; ///< Measured once the floor is spent.
+    std::optional<ViewMeasure> m_viewSize; ///< Measured once the floor is spent.
     QSet<const void*> m_sections; ///< Those that went through a value already.
     std::vector<QVariant> m_reached; ///< What sections went through before the measure.
     Size m_templatesSize;
