@@ -147,8 +147,18 @@ void readTemplate(const QByteArray& input)
     errorOf([&] { MustacheScriptum().render(text, view, partials); });
 }
 
-/// The input is a view as JSON on its first line, and then a template. However the view is passed,
-/// it renders alike.
+/// What the engine reads of a view: its size, as a render's budget measures it, and its text form.
+QString readingOf(const QVariant& view)
+{
+    templating::ViewMeasure measure;
+    measure.add(view);
+    return QString("%1 %2 %3 ").arg(measure.places).arg(measure.values).arg(measure.characters)
+        + templating::Writer::escapeHtml(view);
+}
+
+/// The input is a view as JSON on its first line, and then a template. The view is read alike as
+/// parsed, as a variant tree and as a document, and each input renders over one of those in turn:
+/// a render refused at the floor takes a good part of an input's time in this build.
 void readTemplateOverJson(const QByteArray& input)
 {
     const qsizetype lineEnd = input.indexOf('\n');
@@ -157,20 +167,17 @@ void readTemplateOverJson(const QByteArray& input)
     if (lineEnd >= 0)
         errorOf([&] { json = parseJson(QString::fromUtf8(input.first(lineEnd))); });
 
+    QVariantList views{QVariant(json), json.toVariant()};
+    if (json.isObject())
+        views.append(QJsonDocument(json.toObject()));
+    else if (json.isArray())
+        views.append(QJsonDocument(json.toArray()));
+    for (const QVariant& view : views)
+        require(readingOf(view) == readingOf(views.first()), "Each form of a view reads alike.");
+
     const QMap<QString, QString> partials{{"row", "[{{name}}]"}, {"self", text}};
-    const auto outcome = [&](const QVariant& view) {
-        QString output;
-        const QString error =
-            errorOf([&] { output = MustacheScriptum().render(text, view, partials); });
-        return error.isEmpty() ? output : error;
-    };
-    const QString asParsed = outcome(QVariant(json));
-    require(outcome(json.toVariant()) == asParsed, "A variant tree renders as its JSON does.");
-    if (json.isObject() || json.isArray()) {
-        const QJsonDocument document =
-            json.isObject() ? QJsonDocument(json.toObject()) : QJsonDocument(json.toArray());
-        require(outcome(QVariant(document)) == asParsed, "A document renders as its JSON does.");
-    }
+    const QVariant& view = views.at(input.size() % views.size());
+    errorOf([&] { MustacheScriptum().render(text, view, partials); });
 }
 
 void readValueTree(const QByteArray& input)

@@ -61,6 +61,9 @@ QVariant Context::lookup(const QString& name, qsizetype* searched)
 
 QVariant Context::find(const QString& name, qsizetype* searched)
 {
+    // What "." gives cannot change, so it needs no room in the cache.
+    if (name == ".")
+        return m_item;
     const auto cached = m_cache.constFind(name);
     if (cached != m_cache.cend() && Value(*cached).isTruthy())
         return *cached;
@@ -71,9 +74,6 @@ QVariant Context::find(const QString& name, qsizetype* searched)
 
 QVariant Context::search(const QString& name, qsizetype* searched)
 {
-    if (name == ".")
-        return m_item;
-
     const QStringList parts = name.contains('.') ? name.split('.') : QStringList();
     if (searched)
         *searched += std::max<qsizetype>(1, parts.size());

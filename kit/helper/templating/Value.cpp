@@ -11,12 +11,12 @@
 #include <QJsonObject>
 #include <QMetaProperty>
 #include <QSequentialIterable>
+#include <QVarLengthArray>
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 namespace kit::templating {
 
@@ -108,25 +108,42 @@ const QMetaObject* gadgetClassOf(const QVariant& value)
     return type.flags().testFlag(QMetaType::IsGadget) ? type.metaObject() : nullptr;
 }
 
-/// Shortest for its own width: a float as 19.99, not as the double that it widens to.
-QString numberText(const QVariant& number)
+using Digits = std::array<char16_t, std::tuple_size_v<platform::NumberDigits>>;
+
+QStringView widened(std::string_view narrow, Digits& digits)
 {
-    const int type = number.typeId();
-    if (type == QMetaType::Float) {
-        std::array<char, 32> digits{};
-        std::to_chars(digits.begin(), digits.end() - 1, held<float>(number));
-        return platform::numberText(std::strtod(digits.data(), nullptr));
+    std::ranges::copy(narrow, digits.begin());
+    return {digits.data(), qsizetype(narrow.size())};
+}
+
+QStringView digitsOf(auto number, Digits& digits)
+{
+    platform::NumberDigits narrow;
+    const char* end = std::to_chars(narrow.begin(), narrow.end(), number).ptr;
+    return widened({narrow.data(), size_t(end - narrow.data())}, digits);
+}
+
+/// Shortest for its own width: a float as 19.99, not as the double that it widens to. Written
+/// without taking memory, as a render may write many.
+void writeNumber(const QVariant& number, const Value::Sink& sink)
+{
+    Digits digits;
+    platform::NumberDigits narrow;
+    switch (number.typeId()) {
+    case QMetaType::Float: {
+        // The float's own shortest digits, read as the double that they name.
+        platform::NumberDigits shortest{};
+        std::to_chars(shortest.begin(), shortest.end() - 1, held<float>(number));
+        const double named = std::strtod(shortest.data(), nullptr);
+        return sink.write(widened(platform::numberText(named, narrow), digits));
     }
-    if (type == QMetaType::Double) {
-        // Whole numbers are the most common, and much faster to write this way.
-        const double value = held<double>(number);
-        constexpr double EXACT = 9007199254740992.0;
-        if (value == std::trunc(value) && std::abs(value) < EXACT)
-            return QString::number(qint64(value));
-        return platform::numberText(value);
+    case QMetaType::Double:
+        return sink.write(widened(platform::numberText(held<double>(number), narrow), digits));
+    default:
+        if (isUnsigned(number.typeId()))
+            return sink.write(digitsOf(number.toULongLong(), digits));
+        return sink.write(digitsOf(number.toLongLong(), digits));
     }
-    return isUnsigned(type) ? QString::number(number.toULongLong())
-                            : QString::number(number.toLongLong());
 }
 
 bool isNonZero(const QVariant& number)
@@ -141,10 +158,10 @@ bool isNonZero(const QVariant& number)
 
 } // namespace
 
-Value::Value(const QVariant& value)
-    : m_value(value)
+Value::Value(QVariant value)
+    : m_value(std::move(value))
 {
-    const int type = value.typeId();
+    const int type = m_value.typeId();
     switch (type) {
     case QMetaType::UnknownType:
     case QMetaType::Nullptr:
@@ -166,10 +183,10 @@ Value::Value(const QVariant& value)
         m_kind = Kind::Map;
         return;
     case QMetaType::QJsonValue:
-        *this = Value(fromJson(held<QJsonValue>(value)));
+        *this = Value(fromJson(held<QJsonValue>(m_value)));
         return;
     case QMetaType::QJsonDocument:
-        *this = Value(fromJson(held<QJsonDocument>(value)));
+        *this = Value(fromJson(held<QJsonDocument>(m_value)));
         return;
     case QMetaType::QByteArray:
     case QMetaType::QDateTime:
@@ -181,20 +198,20 @@ Value::Value(const QVariant& value)
         break;
     }
 
-    const QMetaType::TypeFlags flags = value.metaType().flags();
+    const QMetaType::TypeFlags flags = m_value.metaType().flags();
     if (isNumberType(type))
         m_kind = Kind::Number;
-    else if (value.metaType() == QMetaType::fromType<Callable>())
+    else if (m_value.metaType() == QMetaType::fromType<Callable>())
         m_kind = Kind::Callable;
     else if (flags.testFlag(QMetaType::PointerToQObject))
-        m_kind = !platform::objectIn(value) ? Kind::None
-            : listModelIn(value)            ? Kind::List
-                                            : Kind::Object;
+        m_kind = !platform::objectIn(m_value) ? Kind::None
+            : listModelIn(m_value)            ? Kind::List
+                                              : Kind::Object;
     else if (flags.testFlag(QMetaType::IsGadget))
         m_kind = Kind::Object;
-    else if (value.canConvert<QSequentialIterable>())
+    else if (m_value.canConvert<QSequentialIterable>())
         m_kind = Kind::List;
-    else if (value.canConvert<QAssociativeIterable>())
+    else if (m_value.canConvert<QAssociativeIterable>())
         m_kind = Kind::Map;
     else
         m_kind = Kind::Object;
@@ -399,14 +416,11 @@ qsizetype Value::length() const
 
 void Value::writeText(const Sink& sink) const
 {
-    if (m_kind != Kind::List) {
-        if (m_kind != Kind::None)
-            sink.write(plainText());
-        return;
-    }
+    if (m_kind != Kind::List)
+        return writePlain(sink);
 
     // The lists open around the item written, each with the index of its next item.
-    std::vector<std::pair<Value, qsizetype>> open{{*this, 0}};
+    QVarLengthArray<std::pair<Value, qsizetype>, 8> open{{*this, 0}};
     sink.step();
     while (!open.empty()) {
         auto& [list, next] = open.back();
@@ -416,35 +430,35 @@ void Value::writeText(const Sink& sink) const
         }
         if (next > 0)
             sink.write(u",");
-        const Value item(list.item(next++));
+        Value item(list.item(next++));
         sink.step();
         if (item.isList())
-            open.emplace_back(item, 0);
-        else if (item.kind() != Kind::None)
-            sink.write(item.plainText());
+            open.emplace_back(std::move(item), 0);
+        else
+            item.writePlain(sink);
     }
 }
 
-QString Value::plainText() const
+void Value::writePlain(const Sink& sink) const
 {
     switch (m_kind) {
     case Kind::None:
-        return {};
+        return;
     case Kind::Boolean:
-        return held<bool>(m_value) ? "true" : "false";
+        return sink.write(held<bool>(m_value) ? u"true" : u"false");
     case Kind::Number:
-        return numberText(m_value);
+        return writeNumber(m_value, sink);
     case Kind::Text:
-        return held<QString>(m_value);
+        return sink.write(held<QString>(m_value));
     case Kind::Object:
         if (m_value.typeId() == QMetaType::QDateTime)
-            return platform::defaultDateText(held<QDateTime>(m_value));
+            return sink.write(platform::defaultDateText(held<QDateTime>(m_value)));
         if (!platform::objectIn(m_value) && !gadgetClassOf(m_value)
             && m_value.canConvert<QString>())
-            return m_value.toString();
-        return OBJECT_TEXT;
+            return sink.write(m_value.toString());
+        return sink.write(OBJECT_TEXT);
     default:
-        return OBJECT_TEXT;
+        return sink.write(OBJECT_TEXT);
     }
 }
 

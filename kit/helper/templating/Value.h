@@ -26,9 +26,11 @@ public:
         std::function<void(QStringView)> write;
     };
 
+    /// Nothing.
+    Value() = default;
     /// Constant time. A JSON document or value stands for the object, array or plain value that it
     /// holds, which shares its data.
-    explicit Value(const QVariant& value);
+    explicit Value(QVariant value);
 
     Kind kind() const { return m_kind; }
     /// The value read: for JSON, its object, array or plain value.
@@ -69,10 +71,11 @@ public:
     /// that has no text of its own and a callable. Each list and item visited is one step, and the
     /// whole costs as much as its steps and characters.
     void writeText(const Sink& sink) const;
-    /// The text form of a value that is no list, in the time its text takes to write.
-    QString plainText() const;
 
 private:
+    /// The text form of a value that is no list.
+    void writePlain(const Sink& sink) const;
+
     Kind m_kind = Kind::None;
     QVariant m_value;
 };

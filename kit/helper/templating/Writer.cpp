@@ -11,20 +11,43 @@ namespace kit::templating {
 
 namespace {
 
-const QHash<QChar, QString> ENTITIES{
-    {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}, {'/', "&#x2F;"},
-};
-
-/// Appends the piece with every character of the entity table replaced by its entity.
-void appendEscaped(QStringView piece, QString& output)
+/// The entity that a character is written as when escaped, or none.
+QStringView entityOf(QChar character)
 {
-    for (const QChar character : piece) {
-        const auto entity = ENTITIES.constFind(character);
-        if (entity == ENTITIES.cend())
-            output += character;
-        else
-            output += *entity;
+    switch (character.unicode()) {
+    case '&':
+        return u"&amp;";
+    case '<':
+        return u"&lt;";
+    case '>':
+        return u"&gt;";
+    case '"':
+        return u"&quot;";
+    case '\'':
+        return u"&#39;";
+    case '/':
+        return u"&#x2F;";
+    default:
+        return {};
     }
+}
+
+/// Hands on the piece in runs between the characters that are escaped, and each of those as its
+/// entity.
+void escape(QStringView piece, const std::function<void(QStringView)>& write)
+{
+    qsizetype runStart = 0;
+    for (qsizetype index = 0; index < piece.size(); ++index) {
+        const QStringView entity = entityOf(piece[index]);
+        if (entity.isEmpty())
+            continue;
+        if (index > runStart)
+            write(piece.sliced(runStart, index - runStart));
+        write(entity);
+        runStart = index + 1;
+    }
+    if (runStart < piece.size())
+        write(piece.sliced(runStart));
 }
 
 qsizetype countTokens(const Tokens& tokens)
@@ -75,8 +98,10 @@ QString Writer::getTypeof(const QVariant& value)
 QString Writer::escapeHtml(const QVariant& value)
 {
     QString escaped;
-    Value(value).writeText(
-        {[] {}, [&escaped](QStringView piece) { appendEscaped(piece, escaped); }});
+    Value(value).writeText({[] {},
+                            [&escaped](QStringView piece) {
+                                escape(piece, [&escaped](QStringView part) { escaped += part; });
+                            }});
     return escaped;
 }
 
@@ -227,12 +252,14 @@ void Writer::write(QStringView piece, QString& output)
 
 void Writer::writeValue(const QVariant& value, bool escapes, QString& output)
 {
+    const std::function<void(QStringView)> writePart = [&](QStringView part) {
+        write(part, output);
+    };
     const auto writePiece = [&](QStringView piece) {
-        if (!escapes)
-            return write(piece, output);
-        QString escaped;
-        appendEscaped(piece, escaped);
-        write(escaped, output);
+        if (escapes)
+            escape(piece, writePart);
+        else
+            write(piece, output);
     };
     Value(value).writeText({[this] { m_budget->spend(1); }, writePiece});
 }
