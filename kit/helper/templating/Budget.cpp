@@ -9,8 +9,9 @@ namespace {
 
 /// The floor alone allows a square table of 743 by 743 cells, each of which writes a value, which
 /// renders in about 0.36 s in a release build on one core. Lambdas that render their text twice
-/// are refused in about 0.3 s; a template that writes a list of numbers at each of its steps takes
-/// some 2 s to fill the floor of characters, as numbers are slow to turn into text.
+/// are refused in about 0.3 s, and so is a template that writes a list at each of its steps, where
+/// each item counts as a step. The fuzzing build takes some five times as long: under 2 s, within
+/// the 3 s that it allows an input.
 constexpr qsizetype FLOOR_STEPS = 1'600'000;
 /// 32 MB of text: a render writes it in a few hundredths of a second, and its output and the texts
 /// in progress within it take a few times that.

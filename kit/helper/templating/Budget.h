@@ -36,7 +36,8 @@ private:
 /// may take work in proportion to the size of the templates that it goes through times the size of
 /// its view: what a render takes that goes through all of its view a few times for each token,
 /// wherever the view's lists stand. A large view thus lets a runaway render go as far as the
-/// largest such render of that view, and no further.
+/// largest such render of that view, and no further. The view counts as it is held: a value that
+/// many places share earns a render a step for each place, but characters for itself once.
 class Budget {
 public:
     /// Of a template: its tokens and its characters.
