@@ -132,7 +132,8 @@ struct TemplateRatio {
 };
 
 const TemplateRatio TEMPLATE_RATIOS[]{
-    {"Rows of a JSON view, to a map's", "JSON rows", "map rows", 3},
+    {"Rows of a JSON object, to a map's", "JSON rows", "map rows", 3},
+    {"Rows of a JSON value, to a map's", "JSON value rows", "map rows", 3},
     {"A name in an outer map of texts, to a map's", "text map of 4,000", "map of 4,000", 3},
     {"A name in an outer hash of numbers, to a map's", "number hash of 4,000", "map of 4,000", 3},
     {"A name among an object's dynamic properties, to a map's", "object of 10,000", "map of 10,000",

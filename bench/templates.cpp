@@ -61,6 +61,11 @@ const QList<Case>& cases()
          [](QObject*) {
              return QJsonObject::fromVariantMap(view(QVariantMap{{"unit", 7}}, 300'000).toMap());
          }},
+        {"JSON value rows", ROWS,
+         [](QObject*) {
+             return QJsonValue(
+                 QJsonObject::fromVariantMap(view(QVariantMap{{"unit", 7}}, 300'000).toMap()));
+         }},
         {"map of 4,000", ROWS, [](QObject*) { return view(outer<QVariantMap>(4'000), 10'000); }},
         {"text map of 4,000", ROWS,
          [](QObject*) {

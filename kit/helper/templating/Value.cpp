@@ -13,9 +13,11 @@
 #include <QSequentialIterable>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace kit::templating {
