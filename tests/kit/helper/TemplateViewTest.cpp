@@ -92,18 +92,19 @@ QString table(int rows, int width)
     return (row + '\n').repeated(rows);
 }
 
-/// Rows of a name and a value, and what the section of ROWS writes for them.
+/// Rows of a name and a value, and what the section of ROWS writes for them with the unit "kg".
 QVariantList namedRows(int count, QString& written)
 {
     QVariantList rows;
     for (int row = 0; row < count; ++row) {
         rows.append(QVariantMap{{"name", row}, {"value", -row}});
-        written += "<li>" + QString::number(row) + ": " + QString::number(-row) + "</li>";
+        written += "<li>" + QString::number(row) + ": " + QString::number(-row) + " kg</li>";
     }
     return rows;
 }
 
-const QString ROWS = "{{#rows}}<li>{{name}}: {{value}}</li>{{/rows}}";
+/// Goes through the rows once, and finds the unit in the outer view.
+const QString ROWS = "{{#rows}}<li>{{name}}: {{value}} {{unit}}</li>{{/rows}}";
 
 /// Lets go of a view one level at a time: one that nests many thousands deep would overflow the
 /// stack if it were destroyed at once. The deep part is the last member of each level.
@@ -260,7 +261,7 @@ private slots:
             QJsonArray rows;
             for (int row = 0; row < 1'000; ++row)
                 rows.append(QJsonObject{{"cells", QJsonArray::fromVariantList(numbers(1'000))}});
-            return QJsonObject{{"rows", rows}};
+            return QVariantMap{{"rows", rows}};
         }) << cells << table(1'000, 1'000);
         QTest::newRow("rows whose cells a getter makes") << Build([](QObject* owner) {
             QVariantList rows;
@@ -274,11 +275,13 @@ private slots:
         QTest::newRow("rows in a dynamic property") << Build([rows](QObject* owner) {
             auto* holder = new QObject(owner);
             holder->setProperty("rows", rows);
+            holder->setProperty("unit", "kg");
             return QVariant::fromValue(holder);
         }) << ROWS << written;
         QTest::newRow("rows that a callable gives") << plain(QVariantMap{
-            {"rows", QVariant::fromValue<Callable>([rows](const Call&) { return rows; })}})
-                                                    << ROWS << written;
+            {"rows", QVariant::fromValue<Callable>([rows](const Call&) { return rows; })},
+            {"unit", "kg"},
+        }) << ROWS << written;
     }
 
     void earnsWhatTheViewHolds()
