@@ -434,10 +434,13 @@ void Value::writeText(const Sink& sink) const
             sink.write(u",");
         Value item(list.item(next++));
         sink.step();
-        if (item.isList())
-            open.emplace_back(std::move(item), 0);
-        else
+        if (!item.isList())
             item.writePlain(sink);
+        else if (!listModelIn(item.m_value) || std::ranges::none_of(open, [&](const auto& outer) {
+                     return outer.first.identity() == item.identity();
+                 }))
+            open.emplace_back(std::move(item), 0);
+        // An observable list within itself is written as nothing there, as it would never end.
     }
 }
 

@@ -1,4 +1,5 @@
 #include "kit/helper/MustacheScriptum.h"
+#include "platform/core/ListModel.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/TestRegistry.h"
 
@@ -216,6 +217,13 @@ private slots:
             return QVariantMap{{"x", list}};
         }) << "{{{x}}}"
                                                    << "1";
+
+        QTest::newRow("an observable list that holds itself") << Build([](QObject* owner) {
+            auto* list = new platform::ListModel<QVariant>({}, owner);
+            list->setItems({1, QVariant::fromValue(list)});
+            return QVariantMap{{"list", QVariant::fromValue(list)}};
+        }) << "{{list}}"
+                                                              << "1,";
 
         const Build deepObject = [](QObject*) {
             QJsonObject meta{{"leaf", "L"}};
