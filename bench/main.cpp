@@ -50,6 +50,10 @@ public:
     }
 
     QByteArray runFloor() const { return run("bench-floor", {}, {}); }
+    QByteArray runTemplates(const QString& scenario) const
+    {
+        return run("bench-templates", {}, scenario);
+    }
 
     /// Each run gets a fresh copy of a registered device with that many messages.
     QByteArray runApp(const QString& scenario, int messages) const
@@ -117,6 +121,23 @@ private:
 
     QTemporaryDir m_folder;
     tools::StandIn m_standIn{m_folder.filePath("standin")};
+};
+
+/// A case of bench-templates measured against another, with the ratio that it may reach.
+struct TemplateRatio {
+    const char* measure;
+    const char* scenario;
+    const char* base;
+    double limit;
+};
+
+const TemplateRatio TEMPLATE_RATIOS[]{
+    {"Rows of a JSON object, to a map's", "JSON rows", "map rows", 3},
+    {"Rows of a JSON value, to a map's", "JSON value rows", "map rows", 3},
+    {"A name in an outer map of texts, to a map's", "text map of 4,000", "map of 4,000", 3},
+    {"A name in an outer hash of numbers, to a map's", "number hash of 4,000", "map of 4,000", 3},
+    {"A name among an object's dynamic properties, to a map's", "object of 10,000", "map of 10,000",
+     3},
 };
 
 void printRow(const QString& measure, const QString& measured, const QString& target, bool isMet)
@@ -192,6 +213,22 @@ void measure(const QStringList& parts)
         for (const QString step : {"Start", "Merge", "Open"}) {
             printRatio(step + " with 10,000 messages, to 1,000", tenThousand.median(step.toLower()),
                        thousand.median(step.toLower()), "ms", 12);
+        }
+    }
+
+    if (isChosen("templates")) {
+        QHash<QString, Samples> renders;
+        for (int run = 0; run < RUNS; ++run) {
+            for (const TemplateRatio& ratio : TEMPLATE_RATIOS) {
+                for (const QString scenario : {ratio.scenario, ratio.base}) {
+                    if (std::ssize(renders[scenario].all("render")) == run)
+                        renders[scenario].add(rig.runTemplates(scenario));
+                }
+            }
+        }
+        for (const TemplateRatio& ratio : TEMPLATE_RATIOS) {
+            printRatio(ratio.measure, renders[ratio.scenario].median("render"),
+                       renders[ratio.base].median("render"), "ms", ratio.limit);
         }
     }
 }

@@ -4,8 +4,9 @@
 
 namespace kit {
 
-/// Fills the named values of a view (a map, a gadget or a QObject) into a template in the Mustache
-/// syntax. It departs from that syntax in these points:
+/// Fills the named values of a view into a template in the Mustache syntax. A view is any value
+/// that templating::Value reads: maps, lists and hashes of Qt's kinds, JSON, QObjects, gadgets and
+/// Callables, and all that they hold. It departs from that syntax in these points:
 ///
 /// - The text "false" is false to a section, and a section does not push a plain value.
 /// - A dotted name is resolved whole in each view in turn, innermost first.

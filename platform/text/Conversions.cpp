@@ -3,9 +3,9 @@
 #include "platform/text/DateFormat.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
 
 namespace platform {
@@ -114,7 +114,7 @@ int toInteger(const QVariant& value)
     return toInt32(toNumber(value));
 }
 
-QString numberText(double number)
+std::string_view numberText(double number, NumberDigits& digits)
 {
     if (std::isnan(number))
         return "NaN";
@@ -123,10 +123,25 @@ QString numberText(double number)
     if (number == 0)
         return "0";
 
+    // The shortest digits that read back as the number, with no locale to consult: much faster.
     const double magnitude = std::abs(number);
-    if (magnitude >= 1e-6 && magnitude < 1e21)
-        return QString::number(number, 'f', QLocale::FloatingPointShortest);
-    return QString::number(number, 'e', QLocale::FloatingPointShortest).replace("e-0", "e-");
+    const bool isFixed = magnitude >= 1e-6 && magnitude < 1e21;
+    char* end = std::to_chars(digits.begin(), digits.end(), number,
+                              isFixed ? std::chars_format::fixed : std::chars_format::scientific)
+                    .ptr;
+    // An exponent has no leading zero: 1.5e-7.
+    if (char* exponent = std::find(digits.begin(), end, 'e'); !isFixed && exponent[2] == '0') {
+        std::copy(exponent + 3, end, exponent + 2);
+        --end;
+    }
+    return {digits.data(), size_t(end - digits.data())};
+}
+
+QString numberText(double number)
+{
+    NumberDigits digits;
+    const std::string_view text = numberText(number, digits);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 QString toText(const QVariant& value)

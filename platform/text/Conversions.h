@@ -3,6 +3,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
+#include <string_view>
+
 /// How a value of any type reads as a number, a text or a truth value. An invalid QVariant, a null
 /// and a null pointer all are "none".
 namespace platform {
@@ -25,8 +28,12 @@ int toInt32(double number);
 /// The value as a number, cut and wrapped in the same way.
 int toInteger(const QVariant& value);
 
+/// Room for the text of any number.
+using NumberDigits = std::array<char, 32>;
 /// The shortest text that reads back as the number: "5", "0.1", "1e+21", "NaN", "-Infinity".
 QString numberText(double number);
+/// The same, written into `digits` without taking memory.
+std::string_view numberText(double number, NumberDigits& digits);
 /// The plain text of the value: "null" for none, a list's items joined by commas.
 QString toText(const QVariant& value);
 /// The same, but "" for none.

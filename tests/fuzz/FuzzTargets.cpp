@@ -5,12 +5,16 @@
 #include "kit/util/XmlUtils.h"
 #include "platform/core/Error.h"
 #include "platform/net/EventStreamParser.h"
+#include "platform/text/Json.h"
 #include "platform/text/RichTextLayout.h"
 #include "tests/app/model/ModelFixture.h"
 #include "tests/calculator/CalculatorApp.h"
 #include "tests/calculator/PlanVO.h"
 #include "tests/support/ErrorOf.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QScopeGuard>
 
@@ -143,6 +147,39 @@ void readTemplate(const QByteArray& input)
     errorOf([&] { MustacheScriptum().render(text, view, partials); });
 }
 
+/// What the engine reads of a view: its size, as a render's budget measures it, and its text form.
+QString readingOf(const QVariant& view)
+{
+    templating::ViewMeasure measure;
+    measure.add(view);
+    return QString("%1 %2 %3 ").arg(measure.places).arg(measure.values).arg(measure.characters)
+        + templating::Writer::escapeHtml(view);
+}
+
+/// The input is a view as JSON on its first line, and then a template. The view is read alike as
+/// parsed, as a variant tree and as a document, and each input renders over one of those in turn:
+/// a render refused at the floor takes a good part of an input's time in this build.
+void readTemplateOverJson(const QByteArray& input)
+{
+    const qsizetype lineEnd = input.indexOf('\n');
+    const QString text = QString::fromUtf8(input.mid(lineEnd + 1));
+    QJsonValue json;
+    if (lineEnd >= 0)
+        errorOf([&] { json = parseJson(QString::fromUtf8(input.first(lineEnd))); });
+
+    QVariantList views{QVariant(json), json.toVariant()};
+    if (json.isObject())
+        views.append(QJsonDocument(json.toObject()));
+    else if (json.isArray())
+        views.append(QJsonDocument(json.toArray()));
+    for (const QVariant& view : views)
+        require(readingOf(view) == readingOf(views.first()), "Each form of a view reads alike.");
+
+    const QMap<QString, QString> partials{{"row", "[{{name}}]"}, {"self", text}};
+    const QVariant& view = views.at(input.size() % views.size());
+    errorOf([&] { MustacheScriptum().render(text, view, partials); });
+}
+
 void readValueTree(const QByteArray& input)
 {
     PlanVO plan;
@@ -183,6 +220,7 @@ const QMap<QString, FuzzTarget>& fuzzTargets()
         {"push", readPushStream},
         {"html", readHtml},
         {"template", readTemplate},
+        {"template-view", readTemplateOverJson},
         {"xml", readValueTree},
         {"bridge", readBridgeMessage},
     };

@@ -1,47 +1,19 @@
 #include "kit/helper/templating/Context.h"
 
-#include "kit/util/ObjectUtils.h"
-#include "platform/core/Binding.h"
+#include "kit/helper/templating/Value.h"
 #include "platform/core/Error.h"
-#include "platform/core/Lists.h"
-#include "platform/text/Conversions.h"
-
-#include <optional>
 
 namespace kit::templating {
 
 namespace {
 
-/// None if the value has no such member and, being no map or list, cannot have one.
-std::optional<QVariant> memberOf(const QVariant& value, const QString& name)
-{
-    // Most views are maps or plain values, which need no search for what kind of value they are.
-    if (value.typeId() == QMetaType::QVariantMap)
-        return static_cast<const QVariantMap*>(value.constData())->value(name);
-    if (ObjectUtils::isPrimitive(value)) {
-        if (name == "length" && platform::isText(value))
-            return value.toString().size();
-        return std::nullopt;
-    }
-    // Looked up for each item of a long list, a member of another must not copy it.
-    if (const std::optional<qsizetype> size = platform::listSize(value)) {
-        if (name == "length")
-            return *size;
-        bool isIndex = false;
-        const std::optional<QVariant> item = platform::listItem(value, name.toInt(&isIndex));
-        return isIndex && item ? *item : platform::readProperty(value, name);
-    }
-    if (ObjectUtils::isMap(value) || ObjectUtils::hasProperty(value, name))
-        return ObjectUtils::getObjectReference(value, name);
-    return std::nullopt;
-}
-
 QVariant followDottedName(QVariant value, const QString& name, const QStringList& parts)
 {
     for (const QString& part : parts) {
-        if (!platform::isTruthy(value))
+        const Value current(value);
+        if (!current.isTruthy())
             break;
-        const std::optional<QVariant> member = memberOf(value, part);
+        const std::optional<QVariant> member = current.member(part);
         if (!member) {
             throw platform::Error(
                 QString(R"(Error in mustache template - there is no "%1" along "%2".)")
@@ -55,14 +27,15 @@ QVariant followDottedName(QVariant value, const QString& name, const QStringList
 /// `parts`: those of a dotted name, or none.
 QVariant valueIn(const QVariant& view, const QString& name, const QStringList& parts)
 {
-    return parts.isEmpty() ? memberOf(view, name).value_or(QVariant())
+    return parts.isEmpty() ? Value(view).member(name).value_or(QVariant())
                            : followDottedName(view, name, parts);
 }
 
 } // namespace
 
 Context::Context(const QVariant& view, std::shared_ptr<Context> parent)
-    : m_view(platform::isTruthy(view) ? view : QVariantMap())
+    : m_item(view)
+    , m_view(Value(view).isTruthy() ? view : QVariantMap())
     , m_parent(std::move(parent))
 {
 }
@@ -80,30 +53,34 @@ std::shared_ptr<Context> Context::push(const QVariant& view)
 
 QVariant Context::lookup(const QString& name, qsizetype* searched)
 {
-    QVariant value = m_cache.value(name);
-    if (!platform::isTruthy(value)) {
-        value = search(name, searched);
-        m_cache.insert(name, value);
-    }
-    const auto callable = value.value<Callable>();
-    return callable ? callable({m_view}) : value;
+    const QVariant value = find(name, searched);
+    if (Value(value).kind() == Value::Kind::Callable)
+        return static_cast<const Callable*>(value.constData())->operator()({m_view});
+    return value;
 }
 
-QVariant Context::search(const QString& name, qsizetype* searched) const
+QVariant Context::find(const QString& name, qsizetype* searched)
 {
+    // What "." gives cannot change, so it needs no room in the cache.
     if (name == ".")
-        return m_view;
-
-    const QStringList parts = name.contains('.') ? name.split('.') : QStringList();
-    QVariant value;
-    for (const Context* level = this; level; level = level->m_parent.get()) {
-        if (searched)
-            *searched += std::max<qsizetype>(1, parts.size());
-        value = valueIn(level->m_view, name, parts);
-        if (!platform::isNone(value))
-            break;
-    }
+        return m_item;
+    const auto cached = m_cache.constFind(name);
+    if (cached != m_cache.cend() && Value(*cached).isTruthy())
+        return *cached;
+    const QVariant value = search(name, searched);
+    m_cache.insert(name, value);
     return value;
+}
+
+QVariant Context::search(const QString& name, qsizetype* searched)
+{
+    const QStringList parts = name.contains('.') ? name.split('.') : QStringList();
+    if (searched)
+        *searched += std::max<qsizetype>(1, parts.size());
+    const QVariant value = valueIn(m_view, name, parts);
+    // An outer view is read through its own context, which keeps what it found.
+    return Value(value).kind() != Value::Kind::None || !m_parent ? value
+                                                                 : m_parent->find(name, searched);
 }
 
 } // namespace kit::templating

@@ -30,16 +30,22 @@ public:
     static std::shared_ptr<Context> make(const QVariant& view);
     std::shared_ptr<Context> push(const QVariant& view);
 
+    /// The view in which names are looked up: an empty map in place of a falsy one.
     const QVariant& view() const { return m_view; }
 
-    /// The value of a name, of a dotted name or of "." in the innermost view that has one. Throws
-    /// an Error where a dotted name leads to a member that a record or a plain value lacks.
-    /// `searched`, when given, grows by the views searched, times the parts of a dotted name.
+    /// The value of a name, of a dotted name or of "." in the innermost view that has one; "."
+    /// gives the view as it was given, falsy or not. Throws an Error where a dotted name leads to
+    /// a member that a record or a plain value lacks. `searched`, when given, grows by the views
+    /// searched, times the parts of a dotted name.
     QVariant lookup(const QString& name, qsizetype* searched = nullptr);
 
 private:
-    QVariant search(const QString& name, qsizetype* searched) const;
+    /// What the name gives from this view outward, through each context's cache. A callable is
+    /// not called.
+    QVariant find(const QString& name, qsizetype* searched);
+    QVariant search(const QString& name, qsizetype* searched);
 
+    QVariant m_item; ///< The view as it was given.
     QVariant m_view;
     std::shared_ptr<Context> m_parent;
     QHash<QString, QVariant> m_cache;

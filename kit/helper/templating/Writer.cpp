@@ -1,10 +1,8 @@
 #include "kit/helper/templating/Writer.h"
 
 #include "kit/helper/templating/Parser.h"
-#include "kit/util/ObjectUtils.h"
+#include "kit/helper/templating/Value.h"
 #include "platform/core/Error.h"
-#include "platform/core/Lists.h"
-#include "platform/text/Conversions.h"
 
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -13,15 +11,43 @@ namespace kit::templating {
 
 namespace {
 
-const QHash<QChar, QString> ENTITIES{
-    {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}, {'/', "&#x2F;"},
-};
-
-bool opensSection(const QVariant& value)
+/// The entity that a character is written as when escaped, or none.
+QStringView entityOf(QChar character)
 {
-    if (const std::optional<qsizetype> size = platform::listSize(value))
-        return *size > 0;
-    return platform::isTruthy(value) && !(platform::isText(value) && value.toString() == "false");
+    switch (character.unicode()) {
+    case '&':
+        return u"&amp;";
+    case '<':
+        return u"&lt;";
+    case '>':
+        return u"&gt;";
+    case '"':
+        return u"&quot;";
+    case '\'':
+        return u"&#39;";
+    case '/':
+        return u"&#x2F;";
+    default:
+        return {};
+    }
+}
+
+/// Hands on the piece in runs between the characters that are escaped, and each of those as its
+/// entity.
+void escape(QStringView piece, const std::function<void(QStringView)>& write)
+{
+    qsizetype runStart = 0;
+    for (qsizetype index = 0; index < piece.size(); ++index) {
+        const QStringView entity = entityOf(piece[index]);
+        if (entity.isEmpty())
+            continue;
+        if (index > runStart)
+            write(piece.sliced(runStart, index - runStart));
+        write(entity);
+        runStart = index + 1;
+    }
+    if (runStart < piece.size())
+        write(piece.sliced(runStart));
 }
 
 qsizetype countTokens(const Tokens& tokens)
@@ -50,31 +76,32 @@ QString CompiledTemplate::operator()(const QVariant& view, const Partials& parti
 
 QString Writer::getTypeof(const QVariant& value)
 {
-    if (!value.isValid())
-        return "undefined";
-    if (platform::isText(value))
-        return "string";
-    if (platform::isNumber(value))
-        return "number";
-    if (value.typeId() == QMetaType::Bool)
+    switch (Value(value).kind()) {
+    case Value::Kind::None:
+        // A null is an object, as it is in the published syntax's own language.
+        return value.isValid() ? "object" : "undefined";
+    case Value::Kind::Boolean:
         return "boolean";
-    if (value.canConvert<Callable>())
+    case Value::Kind::Number:
+        return "number";
+    case Value::Kind::Text:
+        return "string";
+    case Value::Kind::List:
+        return "array";
+    case Value::Kind::Callable:
         return "function";
-    return platform::listItems(value) ? "array" : "object";
+    default:
+        return "object";
+    }
 }
 
 QString Writer::escapeHtml(const QVariant& value)
 {
-    const QString text = platform::toText(value);
     QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar character : text) {
-        const auto entity = ENTITIES.constFind(character);
-        if (entity == ENTITIES.cend())
-            escaped += character;
-        else
-            escaped += *entity;
-    }
+    Value(value).writeText({[] {},
+                            [&escaped](QStringView piece) {
+                                escape(piece, [&escaped](QStringView part) { escaped += part; });
+                            }});
     return escaped;
 }
 
@@ -163,13 +190,13 @@ void Writer::renderToken(const Token& token, Context& context, const QString& te
     case Token::Kind::Text:
         return write(token.value, output);
     case Token::Kind::Name:
-        return write(escapeHtml(platform::toTextOrEmpty(lookup(context, token.value))), output);
+        return writeValue(lookup(context, token.value), true, output);
     case Token::Kind::Unescaped:
-        return write(platform::toTextOrEmpty(lookup(context, token.value)), output);
+        return writeValue(lookup(context, token.value), false, output);
     case Token::Kind::Section:
         return renderSection(token, context, text, output);
     case Token::Kind::Inverted:
-        if (!opensSection(lookup(context, token.value)))
+        if (!Value(lookup(context, token.value)).opensSection())
             renderTokens(token.children, context, text, output);
         return;
     case Token::Kind::Partial:
@@ -186,13 +213,15 @@ void Writer::renderToken(const Token& token, Context& context, const QString& te
 void Writer::renderSection(const Token& section, Context& context, const QString& text,
                            QString& output)
 {
-    const QVariant value = lookup(context, section.value);
-    if (!opensSection(value))
+    const Value value(lookup(context, section.value));
+    if (!value.opensSection())
         return;
-    if (ObjectUtils::isPrimitive(value))
+    switch (value.kind()) {
+    case Value::Kind::Boolean:
+    case Value::Kind::Number:
+    case Value::Kind::Text:
         return renderTokens(section.children, context, text, output);
-
-    if (const auto lambda = value.value<Callable>()) {
+    case Value::Kind::Callable: {
         // A lambda's text is a part of a template that counts already. The copy of it that the
         // lambda is handed is written, and so is its result, which may hold what it rendered: a
         // text that lambdas pass on counts at each of them, as each copies it.
@@ -201,19 +230,38 @@ void Writer::renderSection(const Token& section, Context& context, const QString
         };
         const QString raw = text.mid(section.end, section.closingPosition - section.end);
         m_budget->spend(0, raw.size());
-        write(platform::toTextOrEmpty(lambda({context.view(), raw, renderHere})), output);
-        return;
+        const auto lambda = value.variant().value<Callable>();
+        return writeValue(lambda({context.view(), raw, renderHere}), false, output);
+    }
+    default:
+        break;
     }
 
-    const std::optional<QVariantList> items = platform::listItems(value);
-    for (const QVariant& view : items.value_or(QVariantList{value}))
-        renderTokens(section.children, *context.push(view), text, output);
+    m_budget->reach(&section, value.variant());
+    if (!value.isList())
+        return renderTokens(section.children, *context.push(value.variant()), text, output);
+    for (qsizetype index = 0; index < value.size(); ++index)
+        renderTokens(section.children, *context.push(value.item(index)), text, output);
 }
 
-void Writer::write(const QString& piece, QString& output)
+void Writer::write(QStringView piece, QString& output)
 {
     m_budget->spend(0, piece.size());
     output += piece;
+}
+
+void Writer::writeValue(const QVariant& value, bool escapes, QString& output)
+{
+    const std::function<void(QStringView)> writePart = [&](QStringView part) {
+        write(part, output);
+    };
+    const auto writePiece = [&](QStringView piece) {
+        if (escapes)
+            escape(piece, writePart);
+        else
+            write(piece, output);
+    };
+    Value(value).writeText({[this] { m_budget->spend(1); }, writePiece});
 }
 
 QVariant Writer::lookup(Context& context, const QString& name)

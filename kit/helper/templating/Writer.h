@@ -69,7 +69,9 @@ private:
     void renderToken(const Token& token, Context& context, const QString& text, QString& output);
     void renderSection(const Token& section, Context& context, const QString& text,
                        QString& output);
-    void write(const QString& piece, QString& output);
+    void write(QStringView piece, QString& output);
+    /// Writes the value's text form piece by piece, each within the budget.
+    void writeValue(const QVariant& value, bool escapes, QString& output);
     QVariant lookup(Context& context, const QString& name);
 
     Tags m_tags{"{{", "}}"};

@@ -1,0 +1,470 @@
+#include "kit/helper/templating/Value.h"
+
+#include "kit/helper/templating/Context.h"
+#include "platform/core/ListModel.h"
+#include "platform/text/Conversions.h"
+#include "platform/text/DateFormat.h"
+
+#include <QAssociativeIterable>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaProperty>
+#include <QSequentialIterable>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace kit::templating {
+
+namespace {
+
+const QString OBJECT_TEXT = "[object Object]";
+
+template <typename T>
+const T& held(const QVariant& value)
+{
+    return *static_cast<const T*>(value.constData());
+}
+
+bool isNumberType(int type)
+{
+    switch (type) {
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isUnsigned(int type)
+{
+    return type == QMetaType::UChar || type == QMetaType::UShort || type == QMetaType::UInt
+        || type == QMetaType::ULong || type == QMetaType::ULongLong;
+}
+
+/// A JSON member or item as the plain value, or the container sharing its data, that it holds. A
+/// whole number stays whole.
+QVariant fromJson(const QJsonValue& json)
+{
+    switch (json.type()) {
+    case QJsonValue::Null:
+        return QVariant::fromValue(nullptr);
+    case QJsonValue::Bool:
+        return json.toBool();
+    case QJsonValue::Double:
+        return json.toVariant();
+    case QJsonValue::String:
+        return json.toString();
+    case QJsonValue::Array:
+        return json.toArray();
+    case QJsonValue::Object:
+        return json.toObject();
+    default:
+        return {};
+    }
+}
+
+QVariant fromJson(const QJsonDocument& document)
+{
+    if (document.isArray())
+        return document.array();
+    return document.isObject() ? QVariant(document.object()) : QVariant();
+}
+
+/// A JSON container holds nothing but a pointer to the data that its copies share.
+template <typename Container>
+const void* sharedDataOf(const Container& container)
+{
+    static_assert(sizeof(Container) == sizeof(void*));
+    const void* data = nullptr;
+    std::memcpy(&data, &container, sizeof data);
+    return data;
+}
+
+const platform::ListModelBase* listModelIn(const QVariant& value)
+{
+    return qobject_cast<const platform::ListModelBase*>(platform::objectIn(value));
+}
+
+const QMetaObject* gadgetClassOf(const QVariant& value)
+{
+    const QMetaType type = value.metaType();
+    return type.flags().testFlag(QMetaType::IsGadget) ? type.metaObject() : nullptr;
+}
+
+using Digits = std::array<char16_t, std::tuple_size_v<platform::NumberDigits>>;
+
+QStringView widened(std::string_view narrow, Digits& digits)
+{
+    std::ranges::copy(narrow, digits.begin());
+    return {digits.data(), qsizetype(narrow.size())};
+}
+
+QStringView digitsOf(auto number, Digits& digits)
+{
+    platform::NumberDigits narrow;
+    const char* end = std::to_chars(narrow.begin(), narrow.end(), number).ptr;
+    return widened({narrow.data(), size_t(end - narrow.data())}, digits);
+}
+
+/// Shortest for its own width: a float as 19.99, not as the double that it widens to. Written
+/// without taking memory, as a render may write many.
+void writeNumber(const QVariant& number, const Value::Sink& sink)
+{
+    Digits digits;
+    platform::NumberDigits narrow;
+    switch (number.typeId()) {
+    case QMetaType::Float: {
+        // The float's own shortest digits, read as the double that they name.
+        platform::NumberDigits shortest{};
+        std::to_chars(shortest.begin(), shortest.end() - 1, held<float>(number));
+        const double named = std::strtod(shortest.data(), nullptr);
+        return sink.write(widened(platform::numberText(named, narrow), digits));
+    }
+    case QMetaType::Double:
+        return sink.write(widened(platform::numberText(held<double>(number), narrow), digits));
+    default:
+        if (isUnsigned(number.typeId()))
+            return sink.write(digitsOf(number.toULongLong(), digits));
+        return sink.write(digitsOf(number.toLongLong(), digits));
+    }
+}
+
+bool isNonZero(const QVariant& number)
+{
+    const int type = number.typeId();
+    if (type == QMetaType::Float || type == QMetaType::Double) {
+        const double value = number.toDouble();
+        return value != 0 && !std::isnan(value);
+    }
+    return number.toULongLong() != 0;
+}
+
+} // namespace
+
+Value::Value(QVariant value)
+    : m_value(std::move(value))
+{
+    const int type = m_value.typeId();
+    switch (type) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        return;
+    case QMetaType::Bool:
+        m_kind = Kind::Boolean;
+        return;
+    case QMetaType::QString:
+        m_kind = Kind::Text;
+        return;
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList:
+    case QMetaType::QJsonArray:
+        m_kind = Kind::List;
+        return;
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash:
+    case QMetaType::QJsonObject:
+        m_kind = Kind::Map;
+        return;
+    case QMetaType::QJsonValue:
+        *this = Value(fromJson(held<QJsonValue>(m_value)));
+        return;
+    case QMetaType::QJsonDocument:
+        *this = Value(fromJson(held<QJsonDocument>(m_value)));
+        return;
+    case QMetaType::QByteArray:
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+        m_kind = Kind::Object;
+        return;
+    default:
+        break;
+    }
+
+    const QMetaType::TypeFlags flags = m_value.metaType().flags();
+    if (isNumberType(type))
+        m_kind = Kind::Number;
+    else if (m_value.metaType() == QMetaType::fromType<Callable>())
+        m_kind = Kind::Callable;
+    else if (flags.testFlag(QMetaType::PointerToQObject))
+        m_kind = !platform::objectIn(m_value) ? Kind::None
+            : listModelIn(m_value)            ? Kind::List
+                                              : Kind::Object;
+    else if (flags.testFlag(QMetaType::IsGadget))
+        m_kind = Kind::Object;
+    else if (m_value.canConvert<QSequentialIterable>())
+        m_kind = Kind::List;
+    else if (m_value.canConvert<QAssociativeIterable>())
+        m_kind = Kind::Map;
+    else
+        m_kind = Kind::Object;
+}
+
+bool Value::isTruthy() const
+{
+    switch (m_kind) {
+    case Kind::None:
+        return false;
+    case Kind::Boolean:
+        return held<bool>(m_value);
+    case Kind::Number:
+        return isNonZero(m_value);
+    case Kind::Text:
+        return !held<QString>(m_value).isEmpty();
+    default:
+        return true;
+    }
+}
+
+bool Value::opensSection() const
+{
+    if (m_kind == Kind::List)
+        return size() > 0;
+    return isTruthy() && !(m_kind == Kind::Text && held<QString>(m_value) == u"false");
+}
+
+qsizetype Value::size() const
+{
+    if (m_kind != Kind::List)
+        return 0;
+    switch (m_value.typeId()) {
+    case QMetaType::QVariantList:
+        return held<QVariantList>(m_value).size();
+    case QMetaType::QStringList:
+        return held<QStringList>(m_value).size();
+    case QMetaType::QJsonArray:
+        return held<QJsonArray>(m_value).size();
+    default:
+        if (const platform::ListModelBase* model = listModelIn(m_value))
+            return model->count();
+        return m_value.value<QSequentialIterable>().size();
+    }
+}
+
+QVariant Value::item(qsizetype index) const
+{
+    if (index < 0 || index >= size())
+        return {};
+    switch (m_value.typeId()) {
+    case QMetaType::QVariantList:
+        return held<QVariantList>(m_value).at(index);
+    case QMetaType::QStringList:
+        return held<QStringList>(m_value).at(index);
+    case QMetaType::QJsonArray:
+        return fromJson(held<QJsonArray>(m_value).at(index));
+    default:
+        if (const platform::ListModelBase* model = listModelIn(m_value))
+            return model->get(int(index));
+        return m_value.value<QSequentialIterable>().at(index);
+    }
+}
+
+std::optional<QVariant> Value::member(const QString& name) const
+{
+    switch (m_kind) {
+    case Kind::Map:
+        switch (m_value.typeId()) {
+        case QMetaType::QVariantMap:
+            return held<QVariantMap>(m_value).value(name);
+        case QMetaType::QVariantHash:
+            return held<QVariantHash>(m_value).value(name);
+        case QMetaType::QJsonObject: {
+            const QJsonObject& object = held<QJsonObject>(m_value);
+            const auto found = object.constFind(name);
+            return found == object.constEnd() ? QVariant() : fromJson(*found);
+        }
+        default: {
+            const auto map = m_value.value<QAssociativeIterable>();
+            const auto found = map.find(name);
+            return found == map.end() ? QVariant() : found.value();
+        }
+        }
+    case Kind::List: {
+        if (name == u"length")
+            return size();
+        bool isIndex = false;
+        const qsizetype index = name.toLongLong(&isIndex);
+        if (isIndex)
+            return item(index);
+        // An observable list is also an object with properties of its own.
+        const platform::ListModelBase* model = listModelIn(m_value);
+        return model ? model->property(qUtf8Printable(name)) : QVariant();
+    }
+    case Kind::Text:
+        if (name == u"length")
+            return held<QString>(m_value).size();
+        return std::nullopt;
+    case Kind::Object:
+        if (const QObject* object = platform::objectIn(m_value)) {
+            const QByteArray property = name.toUtf8();
+            // A dynamic property cannot hold an invalid value.
+            const QVariant found = object->property(property.constData());
+            if (found.isValid() || object->metaObject()->indexOfProperty(property.constData()) >= 0)
+                return found;
+            return std::nullopt;
+        }
+        if (const QMetaObject* gadget = gadgetClassOf(m_value)) {
+            const int index = gadget->indexOfProperty(qUtf8Printable(name));
+            if (index >= 0)
+                return gadget->property(index).readOnGadget(m_value.constData());
+        }
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+void Value::forEachMember(const std::function<void(const QVariant&)>& visit) const
+{
+    switch (m_kind) {
+    case Kind::List:
+        if (m_value.typeId() == QMetaType::QVariantList) {
+            for (const QVariant& item : held<QVariantList>(m_value))
+                visit(item);
+        } else if (listModelIn(m_value) || m_value.typeId() == QMetaType::QStringList
+                   || m_value.typeId() == QMetaType::QJsonArray) {
+            for (qsizetype index = 0, count = size(); index < count; ++index)
+                visit(item(index));
+        } else {
+            for (const QVariant& item : m_value.value<QSequentialIterable>())
+                visit(item);
+        }
+        return;
+    case Kind::Map:
+        if (m_value.typeId() == QMetaType::QVariantMap) {
+            for (const QVariant& member : held<QVariantMap>(m_value))
+                visit(member);
+        } else if (m_value.typeId() == QMetaType::QVariantHash) {
+            for (const QVariant& member : held<QVariantHash>(m_value))
+                visit(member);
+        } else if (m_value.typeId() == QMetaType::QJsonObject) {
+            for (const QJsonValue member : held<QJsonObject>(m_value))
+                visit(fromJson(member));
+        } else {
+            const auto map = m_value.value<QAssociativeIterable>();
+            for (auto member = map.begin(); member != map.end(); ++member)
+                visit(member.value());
+        }
+        return;
+    case Kind::Object:
+        if (const QObject* object = platform::objectIn(m_value)) {
+            const QMetaObject* meta = object->metaObject();
+            for (int index = QObject::staticMetaObject.propertyCount();
+                 index < meta->propertyCount(); ++index)
+                visit(meta->property(index).read(object));
+            for (const QByteArray& name : object->dynamicPropertyNames())
+                visit(object->property(name.constData()));
+        } else if (const QMetaObject* gadget = gadgetClassOf(m_value)) {
+            for (int index = 0; index < gadget->propertyCount(); ++index)
+                visit(gadget->property(index).readOnGadget(m_value.constData()));
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+const void* Value::identity() const
+{
+    switch (m_value.typeId()) {
+    case QMetaType::QString:
+        return held<QString>(m_value).isEmpty() ? nullptr : held<QString>(m_value).constData();
+    case QMetaType::QVariantList:
+        return held<QVariantList>(m_value).isEmpty() ? nullptr
+                                                     : held<QVariantList>(m_value).constData();
+    case QMetaType::QStringList:
+        return held<QStringList>(m_value).isEmpty() ? nullptr
+                                                    : held<QStringList>(m_value).constData();
+    case QMetaType::QVariantMap: {
+        const auto& map = held<QVariantMap>(m_value);
+        return map.isEmpty() ? nullptr : &*map.cbegin();
+    }
+    case QMetaType::QVariantHash: {
+        const auto& hash = held<QVariantHash>(m_value);
+        return hash.isEmpty() ? nullptr : &*hash.cbegin();
+    }
+    case QMetaType::QJsonArray:
+        return sharedDataOf(held<QJsonArray>(m_value));
+    case QMetaType::QJsonObject:
+        return sharedDataOf(held<QJsonObject>(m_value));
+    default:
+        return platform::objectIn(m_value);
+    }
+}
+
+qsizetype Value::length() const
+{
+    return m_kind == Kind::Text ? held<QString>(m_value).size() : 0;
+}
+
+void Value::writeText(const Sink& sink) const
+{
+    if (m_kind != Kind::List)
+        return writePlain(sink);
+
+    // The lists open around the item written, each with the index of its next item.
+    QVarLengthArray<std::pair<Value, qsizetype>, 8> open{{*this, 0}};
+    sink.step();
+    while (!open.empty()) {
+        auto& [list, next] = open.back();
+        if (next == list.size()) {
+            open.pop_back();
+            continue;
+        }
+        if (next > 0)
+            sink.write(u",");
+        Value item(list.item(next++));
+        sink.step();
+        if (!item.isList())
+            item.writePlain(sink);
+        else if (!listModelIn(item.m_value) || std::ranges::none_of(open, [&](const auto& outer) {
+                     return outer.first.identity() == item.identity();
+                 }))
+            open.emplace_back(std::move(item), 0);
+        // An observable list within itself is written as nothing there, as it would never end.
+    }
+}
+
+void Value::writePlain(const Sink& sink) const
+{
+    switch (m_kind) {
+    case Kind::None:
+        return;
+    case Kind::Boolean:
+        return sink.write(held<bool>(m_value) ? u"true" : u"false");
+    case Kind::Number:
+        return writeNumber(m_value, sink);
+    case Kind::Text:
+        return sink.write(held<QString>(m_value));
+    case Kind::Object:
+        if (m_value.typeId() == QMetaType::QDateTime)
+            return sink.write(platform::defaultDateText(held<QDateTime>(m_value)));
+        if (!platform::objectIn(m_value) && !gadgetClassOf(m_value)
+            && m_value.canConvert<QString>())
+            return sink.write(m_value.toString());
+        return sink.write(OBJECT_TEXT);
+    default:
+        return sink.write(OBJECT_TEXT);
+    }
+}
+
+} // namespace kit::templating

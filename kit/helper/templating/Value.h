@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+namespace kit::templating {
+
+/// One value of a view, as a template sees it: nothing, a truth value, a number, a text, a list, a
+/// map, an object or a callable. It reads whatever a caller may pass in place: Qt's variant maps,
+/// hashes and lists and any other container that Qt can walk, JSON documents, objects, arrays and
+/// values, QObjects with their declared and dynamic properties, gadgets, observable lists, numbers
+/// of every width, dates and Callables. No step converts or copies a container.
+///
+/// Each step's cost is given in its comment; n stands for the entries of the value itself, never
+/// for what they hold.
+class Value {
+public:
+    enum class Kind { None, Boolean, Number, Text, List, Map, Object, Callable };
+
+    /// What a text form is written into, piece by piece.
+    struct Sink {
+        /// Called for each list, and each item of one, that the text form visits, before its text.
+        std::function<void()> step;
+        std::function<void(QStringView)> write;
+    };
+
+    /// Nothing.
+    Value() = default;
+    /// Constant time. A JSON document or value stands for the object, array or plain value that it
+    /// holds, which shares its data.
+    explicit Value(QVariant value);
+
+    Kind kind() const { return m_kind; }
+    /// The value read: for JSON, its object, array or plain value.
+    const QVariant& variant() const { return m_value; }
+    bool isList() const { return m_kind == Kind::List; }
+
+    /// Constant time for all but a text from JSON, which is read once. False for nothing, false, 0,
+    /// not-a-number and "".
+    bool isTruthy() const;
+    /// Whether a section renders for it: a truthy value other than the text "false" and a list
+    /// that is not empty. Constant time.
+    bool opensSection() const;
+
+    /// A list's number of items, in constant time; 0 for any other value.
+    qsizetype size() const;
+    /// A list's item, in constant time, without copying the others; nothing out of range. A list
+    /// that Qt walks without an index of its own takes up to `index` steps.
+    QVariant item(qsizetype index) const;
+    /// A member: of a map in O(log n) (or constant time for a hash), of a list its "length" or an
+    /// index, of a text its "length", of a QObject or a gadget a property, found in the time its
+    /// class takes to find one and, for a dynamic one, O(n) for the object's dynamic properties.
+    /// A map or a list without the member gives an invalid value. None where the value cannot have
+    /// the member: a record that lacks it, a plain value, a callable.
+    std::optional<QVariant> member(const QString& name) const;
+    /// Calls `visit` with each value that the value holds: a list's items, a map's values, an
+    /// object's readable properties, dynamic ones included. Callables are not called. O(n), and for
+    /// a QObject's dynamic properties O(n²).
+    void forEachMember(const std::function<void(const QVariant&)>& visit) const;
+
+    /// What several places share when they hold this value, or null for a value whose copies share
+    /// nothing: a list, a map, a JSON container, an object or a text. Constant time.
+    const void* identity() const;
+    /// The characters of a text, and 0 for any other value. Constant time.
+    qsizetype length() const;
+
+    /// The text form, written into `sink`: a list's items joined by commas, lists within it
+    /// flattened, without recursion; nothing for nothing; "[object Object]" for a map, an object
+    /// that has no text of its own and a callable. Each list and item visited is one step, and the
+    /// whole costs as much as its steps and characters.
+    void writeText(const Sink& sink) const;
+
+private:
+    /// The text form of a value that is no list.
+    void writePlain(const Sink& sink) const;
+
+    Kind m_kind = Kind::None;
+    QVariant m_value;
+};
+
+} // namespace kit::templating
