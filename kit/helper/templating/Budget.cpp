@@ -119,6 +119,7 @@ void Budget::goThrough(const void* identity, Size size)
     m_templates.insert(identity);
     m_templatesSize.parts += size.parts;
     m_templatesSize.characters += size.characters;
+    m_templatesSize.searches += size.searches;
 }
 
 void Budget::spend(qsizetype steps, qsizetype characters)
@@ -132,7 +133,8 @@ void Budget::spend(qsizetype steps, qsizetype characters)
     if (!m_viewSize)
         m_viewSize = measure(m_view);
     m_allowed = {
-        FLOOR_STEPS + PASSES * m_templatesSize.parts * m_viewSize->parts,
+        FLOOR_STEPS
+            + PASSES * (m_templatesSize.parts * m_viewSize->parts + m_templatesSize.searches),
         FLOOR_CHARACTERS
             + PASSES
                 * (m_templatesSize.characters * m_viewSize->parts

@@ -14,14 +14,17 @@ namespace kit::templating {
 /// may take work in proportion to the size of the templates that it goes through times the size of
 /// its view: what a render takes that goes through all of its view a few times for each token,
 /// wherever the view's lists stand. A large view thus lets a runaway render go as far as the
-/// largest such render of that view, and no further.
+/// largest such render of that view, and no further. A render may also search all the views around
+/// each name of its templates a few times, however small its view, so that deep and short sections
+/// render.
 class Budget {
 public:
-    /// Of a template: its tokens and its characters. Of a view: its values, and its values and the
-    /// characters of its texts.
+    /// Of a template: its tokens and its characters, and the views that its names may be searched
+    /// for in, all told. Of a view: its values, and its values and the characters of its texts.
     struct Size {
         qsizetype parts = 0;
         qsizetype characters = 0;
+        qsizetype searches = 0;
     };
 
     explicit Budget(QVariant view);

@@ -24,12 +24,24 @@ bool opensSection(const QVariant& value)
     return platform::isTruthy(value) && !(platform::isText(value) && value.toString() == "false");
 }
 
-qsizetype countTokens(const Tokens& tokens)
+/// A name may be searched for in the view of each section around it and in the outermost one, part
+/// by part if it is dotted.
+void addSizeOf(const Tokens& tokens, qsizetype depth, Budget::Size& size)
 {
-    qsizetype count = std::ssize(tokens);
-    for (const Token& token : tokens)
-        count += countTokens(token.children);
-    return count;
+    size.parts += std::ssize(tokens);
+    for (const Token& token : tokens) {
+        if (token.kind == Token::Kind::Name || token.kind == Token::Kind::Unescaped
+            || token.kind == Token::Kind::Section || token.kind == Token::Kind::Inverted)
+            size.searches += (depth + 1) * (token.value.count('.') + 1);
+        addSizeOf(token.children, depth + 1, size);
+    }
+}
+
+Budget::Size sizeOf(const Tokens& tokens, const QString& text)
+{
+    Budget::Size size{.characters = text.size()};
+    addSizeOf(tokens, 0, size);
+    return size;
 }
 
 } // namespace
@@ -38,7 +50,7 @@ CompiledTemplate::CompiledTemplate(Writer* writer, Tokens tokens, QString text)
     : m_writer(writer)
     , m_tokens(std::make_shared<Tokens>(std::move(tokens)))
     , m_text(std::move(text))
-    , m_size{countTokens(*m_tokens), m_text.size()}
+    , m_size(sizeOf(*m_tokens, m_text))
 {
 }
 

@@ -31,7 +31,7 @@ private:
     Writer* m_writer;
     std::shared_ptr<const Tokens> m_tokens;
     QString m_text;
-    Budget::Size m_size; ///< Its tokens, and the characters of its text.
+    Budget::Size m_size; ///< Its tokens, the characters of its text and its searches.
 };
 
 /// Compiles and renders templates. Delimiters, once changed, hold for all that it parses later, and

@@ -334,6 +334,30 @@ private slots:
         QCOMPARE(output, expected);
     }
 
+    void rendersDeepShortSections_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::newRow("400 KB") << 100;
+        QTest::newRow("800 KB") << 200;
+    }
+
+    /// Each lookup searches the views of all the sections around it, which only their nesting
+    /// bounds. The view is too small to make up for that search.
+    void rendersDeepShortSections()
+    {
+        QFETCH(int, units);
+        constexpr int DEPTH = 250;
+        const QString unit =
+            QString("{{#map}}").repeated(DEPTH) + 'x' + QString("{{/map}}").repeated(DEPTH) + '\n';
+        const QVariantMap small{{"map", QVariantMap{{"name", "n"}}}};
+
+        QString output;
+        const QString error = support::errorOf(
+            [&] { output = MustacheScriptum().render(unit.repeated(units), small); });
+        QCOMPARE(error, "");
+        QCOMPARE(output, QString("x\n").repeated(units));
+    }
+
     void rendersTablesWithinTheirBudget_data()
     {
         QTest::addColumn<int>("rows");
