@@ -31,8 +31,8 @@ public:
 
     /// Counts a template that the render goes through; each one counts once.
     void goThrough(const void* identity, Size size);
-    /// A step is a template or a section's item gone through, a token rendered, or a view searched
-    /// for a name. Throws an Error once the render has taken or written more than it may.
+    /// A step is a template or a section's item gone through, a token parsed or rendered, or a view
+    /// searched for a name. Throws an Error once the render has taken or written more than it may.
     void spend(qsizetype steps, qsizetype characters = 0);
 
 private:

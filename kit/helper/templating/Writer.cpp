@@ -13,6 +13,12 @@ namespace kit::templating {
 
 namespace {
 
+/// A cached template costs its characters, and 64 more for each of its tokens and for itself, which
+/// take about as many bytes as that many characters. The cache holds some 32 MB; a template larger
+/// than that is parsed each time.
+constexpr qsizetype CACHE_COST = 16'000'000;
+constexpr qsizetype TOKEN_COST = 64;
+
 const QHash<QChar, QString> ENTITIES{
     {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}, {'/', "&#x2F;"},
 };
@@ -60,6 +66,11 @@ QString CompiledTemplate::operator()(const QVariant& view, const Partials& parti
     return m_writer->renderAlone(*this, *Context::make(view), true);
 }
 
+Writer::Writer()
+    : m_templates(CACHE_COST)
+{
+}
+
 QString Writer::getTypeof(const QVariant& value)
 {
     if (!value.isValid())
@@ -97,11 +108,10 @@ QString Writer::render(const QString& text, const QVariant& view, const Partials
 
 CompiledTemplate Writer::compile(const QString& text, const std::optional<Tags>& tags)
 {
-    if (!m_templates.contains(text)) {
-        m_tags = tags.value_or(m_tags);
-        m_templates.insert(text, compileTokens(Parser::parse(text, m_tags), text));
-    }
-    return *m_templates.value(text);
+    if (const CompiledTemplate* cached = m_templates.object(text))
+        return *cached;
+    m_tags = tags.value_or(m_tags);
+    return cache(text, parse(text));
 }
 
 CompiledTemplate Writer::compilePartial(const QString& name, const QString& text,
@@ -122,6 +132,35 @@ std::optional<CompiledTemplate> Writer::getPartial(const QString& name)
 CompiledTemplate Writer::compileTokens(Tokens tokens, const QString& text)
 {
     return {this, std::move(tokens), text};
+}
+
+CompiledTemplate Writer::parse(const QString& text)
+{
+    CompiledTemplate compiled = compileTokens(Parser::parse(text, m_tags), text);
+    if (m_budget)
+        m_budget->spend(1 + compiled.m_size.parts);
+    return compiled;
+}
+
+CompiledTemplate Writer::cache(const QString& text, const CompiledTemplate& compiled)
+{
+    m_templates.insert(text, new CompiledTemplate(compiled),
+                       compiled.m_size.characters + TOKEN_COST * (1 + compiled.m_size.parts));
+    return compiled;
+}
+
+CompiledTemplate Writer::compileSectionText(const QString& text)
+{
+    if (const CompiledTemplate* cached = m_templates.object(text))
+        return *cached;
+    const std::pair key(text, m_tags.parts);
+    if (const auto parsed = m_sectionParses.constFind(key); parsed != m_sectionParses.cend()) {
+        m_tags = parsed->tags;
+        return cache(text, parsed->compiled);
+    }
+    const CompiledTemplate compiled = cache(text, parse(text));
+    m_sectionParses.insert(key, {compiled, m_tags});
+    return compiled;
 }
 
 void Writer::clearCache()
@@ -147,8 +186,10 @@ QString Writer::renderAlone(const CompiledTemplate& compiled, Context& context, 
     if (isOutermost)
         m_budget.emplace(context.view());
     const auto endBudget = qScopeGuard([&] {
-        if (isOutermost)
+        if (isOutermost) {
             m_budget.reset();
+            m_sectionParses.clear();
+        }
     });
 
     if (counts)
@@ -208,10 +249,12 @@ void Writer::renderSection(const Token& section, Context& context, const QString
         // A lambda's text is a part of a template that counts already. The copy of it that the
         // lambda is handed is written, and so is its result, which may hold what it rendered: a
         // text that lambdas pass on counts at each of them, as each copies it.
-        const auto renderHere = [this, here = context.shared_from_this()](const QString& inner) {
-            return renderAlone(compile(inner), *here, false);
-        };
         const QString raw = text.mid(section.end, section.closingPosition - section.end);
+        const auto renderHere = [this, raw,
+                                 here = context.shared_from_this()](const QString& inner) {
+            return renderAlone(inner == raw ? compileSectionText(inner) : compile(inner), *here,
+                               false);
+        };
         m_budget->spend(0, raw.size());
         write(platform::toTextOrEmpty(lambda({context.view(), raw, renderHere})), output);
         return;
