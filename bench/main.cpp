@@ -1,4 +1,5 @@
 // Runs the app and the floor by turns, and prints how they compare. The app talks to a stand-in.
+// Cases of the template engine are compared with each other.
 
 #include "Measures.h"
 #include "tools/standin/SampleEmployees.h"
@@ -23,6 +24,25 @@ constexpr double FRAME_AT_60_HZ = 1000.0 / 60;
 constexpr auto TOKEN = "bench";
 /// A command, such as a profiler's, that each measured program is to run under.
 constexpr auto WRAPPER_VARIABLE = "OSTREL_BENCH_WRAPPER";
+
+/// A case of the template engine, to be compared with another one.
+struct TemplateRatio {
+    const char* measure;
+    const char* scenario;
+    const char* base;
+    double limit;
+};
+
+constexpr auto OWN_FORMATS = "own formats";
+constexpr double MEMORY_OF_OWN_FORMATS = 300;
+
+/// The plain megabyte holds about half as many tags as that of the delimiter changes.
+const TemplateRatio TEMPLATE_RATIOS[]{
+    {"1 MB of triple-brace tags, to double braces", "triple", "double", 1.5},
+    {"1 MB of 51,000 delimiter changes, to 1 MB of plain tags", "delimiters", "double", 2},
+    {"300,000 rows of lambda texts, one for each row, to one shared text", OWN_FORMATS,
+     "shared format", 3},
+};
 
 class Samples {
 public:
@@ -50,6 +70,10 @@ public:
     }
 
     QByteArray runFloor() const { return run("bench-floor", {}, {}); }
+    QByteArray runTemplates(const QString& scenario) const
+    {
+        return run("bench-templates", {}, scenario);
+    }
 
     /// Each run gets a fresh copy of a registered device with that many messages.
     QByteArray runApp(const QString& scenario, int messages) const
@@ -137,6 +161,28 @@ void printRatio(const QString& measure, double value, double base, const QString
              QString("at most %1").arg(limit, 0, 'g', 3), value / base <= limit);
 }
 
+/// Each case is run by turns with the others.
+void measureTemplates(const Rig& rig)
+{
+    QStringList scenarios;
+    for (const TemplateRatio& ratio : TEMPLATE_RATIOS)
+        scenarios << ratio.scenario << ratio.base;
+    scenarios.removeDuplicates();
+    QHash<QString, Samples> cases;
+    for (int run = 0; run < RUNS; ++run) {
+        for (const QString& scenario : scenarios)
+            cases[scenario].add(rig.runTemplates(scenario));
+    }
+
+    for (const TemplateRatio& ratio : TEMPLATE_RATIOS) {
+        printRatio(ratio.measure, cases[ratio.scenario].median("time"),
+                   cases[ratio.base].median("time"), "ms", ratio.limit);
+    }
+    const double memory = cases[OWN_FORMATS].median("memory");
+    printRow("Peak memory of those rows of lambda texts", QString("%1 MiB").arg(memory, 0, 'f', 1),
+             QString("at most %1 MiB").arg(MEMORY_OF_OWN_FORMATS), memory <= MEMORY_OF_OWN_FORMATS);
+}
+
 /// Measures the named parts of the table, or all of it. The floor is measured every time.
 void measure(const QStringList& parts)
 {
@@ -194,6 +240,9 @@ void measure(const QStringList& parts)
                        thousand.median(step.toLower()), "ms", 12);
         }
     }
+
+    if (isChosen("templates"))
+        measureTemplates(rig);
 }
 
 } // namespace
