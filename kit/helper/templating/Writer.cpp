@@ -14,9 +14,9 @@ namespace kit::templating {
 namespace {
 
 /// A cached template costs its characters, and 64 more for each of its tokens and for itself, which
-/// take about as many bytes as that many characters. The cache holds some 32 MB; a template larger
-/// than that is parsed each time.
-constexpr qsizetype CACHE_COST = 16'000'000;
+/// take about as many bytes as that many characters. The cache holds some 20 MB, and so a template
+/// of more than about half a megabyte is parsed each time.
+constexpr qsizetype CACHE_COST = 8'000'000;
 constexpr qsizetype TOKEN_COST = 64;
 
 const QHash<QChar, QString> ENTITIES{
