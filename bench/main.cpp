@@ -1,4 +1,5 @@
 // Runs the app and the floor by turns, and prints how they compare. The app talks to a stand-in.
+// Cases of the template engine are compared with each other.
 
 #include "Measures.h"
 #include "tools/standin/SampleEmployees.h"
@@ -23,6 +24,32 @@ constexpr double FRAME_AT_60_HZ = 1000.0 / 60;
 constexpr auto TOKEN = "bench";
 /// A command, such as a profiler's, that each measured program is to run under.
 constexpr auto WRAPPER_VARIABLE = "OSTREL_BENCH_WRAPPER";
+
+/// A case of the template engine, to be compared with another one.
+struct TemplateRatio {
+    const char* measure;
+    const char* scenario;
+    const char* base;
+    double limit;
+};
+
+constexpr auto OWN_FORMATS = "own formats";
+constexpr double MEMORY_OF_OWN_FORMATS = 300;
+
+/// The plain megabyte holds about half as many tags as that of the delimiter changes. Each case of
+/// rows is compared with the same rows in a map.
+const TemplateRatio TEMPLATE_RATIOS[]{
+    {"Rows of a JSON object, to a map's", "JSON rows", "map rows", 3},
+    {"Rows of a JSON value, to a map's", "JSON value rows", "map rows", 3},
+    {"A name in an outer map of texts, to a map's", "text map of 4,000", "map of 4,000", 3},
+    {"A name in an outer hash of numbers, to a map's", "number hash of 4,000", "map of 4,000", 3},
+    {"A name among an object's dynamic properties, to a map's", "object of 10,000", "map of 10,000",
+     3},
+    {"1 MB of triple-brace tags, to double braces", "triple", "double", 1.5},
+    {"1 MB of 51,000 delimiter changes, to 1 MB of plain tags", "delimiters", "double", 2},
+    {"300,000 rows of lambda texts, one for each row, to one shared text", OWN_FORMATS,
+     "shared format", 3},
+};
 
 class Samples {
 public:
@@ -123,23 +150,6 @@ private:
     tools::StandIn m_standIn{m_folder.filePath("standin")};
 };
 
-/// A case of bench-templates measured against another, with the ratio that it may reach.
-struct TemplateRatio {
-    const char* measure;
-    const char* scenario;
-    const char* base;
-    double limit;
-};
-
-const TemplateRatio TEMPLATE_RATIOS[]{
-    {"Rows of a JSON object, to a map's", "JSON rows", "map rows", 3},
-    {"Rows of a JSON value, to a map's", "JSON value rows", "map rows", 3},
-    {"A name in an outer map of texts, to a map's", "text map of 4,000", "map of 4,000", 3},
-    {"A name in an outer hash of numbers, to a map's", "number hash of 4,000", "map of 4,000", 3},
-    {"A name among an object's dynamic properties, to a map's", "object of 10,000", "map of 10,000",
-     3},
-};
-
 void printRow(const QString& measure, const QString& measured, const QString& target, bool isMet)
 {
     const QStringList cells{measure, measured, target, isMet ? "yes" : "**no**"};
@@ -156,6 +166,28 @@ void printRatio(const QString& measure, double value, double base, const QString
                  .arg(base, 0, 'f', 1)
                  .arg(unit),
              QString("at most %1").arg(limit, 0, 'g', 3), value / base <= limit);
+}
+
+/// Each case is run by turns with the others.
+void measureTemplates(const Rig& rig)
+{
+    QStringList scenarios;
+    for (const TemplateRatio& ratio : TEMPLATE_RATIOS)
+        scenarios << ratio.scenario << ratio.base;
+    scenarios.removeDuplicates();
+    QHash<QString, Samples> cases;
+    for (int run = 0; run < RUNS; ++run) {
+        for (const QString& scenario : scenarios)
+            cases[scenario].add(rig.runTemplates(scenario));
+    }
+
+    for (const TemplateRatio& ratio : TEMPLATE_RATIOS) {
+        printRatio(ratio.measure, cases[ratio.scenario].median("time"),
+                   cases[ratio.base].median("time"), "ms", ratio.limit);
+    }
+    const double memory = cases[OWN_FORMATS].median("memory");
+    printRow("Peak memory of those rows of lambda texts", QString("%1 MiB").arg(memory, 0, 'f', 1),
+             QString("at most %1 MiB").arg(MEMORY_OF_OWN_FORMATS), memory <= MEMORY_OF_OWN_FORMATS);
 }
 
 /// Measures the named parts of the table, or all of it. The floor is measured every time.
@@ -216,21 +248,8 @@ void measure(const QStringList& parts)
         }
     }
 
-    if (isChosen("templates")) {
-        QHash<QString, Samples> renders;
-        for (int run = 0; run < RUNS; ++run) {
-            for (const TemplateRatio& ratio : TEMPLATE_RATIOS) {
-                for (const QString scenario : {ratio.scenario, ratio.base}) {
-                    if (std::ssize(renders[scenario].all("render")) == run)
-                        renders[scenario].add(rig.runTemplates(scenario));
-                }
-            }
-        }
-        for (const TemplateRatio& ratio : TEMPLATE_RATIOS) {
-            printRatio(ratio.measure, renders[ratio.scenario].median("render"),
-                       renders[ratio.base].median("render"), "ms", ratio.limit);
-        }
-    }
+    if (isChosen("templates"))
+        measureTemplates(rig);
 }
 
 } // namespace

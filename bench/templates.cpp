@@ -1,5 +1,5 @@
-// Renders one named case of the template engine, and reports how long the render took. The view is
-// made before the clock starts.
+// Renders one case of the template engine, named by the scenario, and reports its time and the
+// process's peak memory. The template and the view are made before the clock starts.
 
 #include "Measures.h"
 #include "kit/helper/MustacheScriptum.h"
@@ -8,18 +8,40 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <functional>
 #include <iostream>
 
 using namespace bench;
+using kit::templating::Call;
+using kit::templating::Callable;
 
 namespace {
+
+constexpr qsizetype MEGABYTE = 1 << 20;
+constexpr int FORMATTED_ROWS = 300'000;
 
 /// Each row names the outer value, which holds `unit`, in which its rows are written.
 const QString ROWS = "{{#outer}}{{#rows}}<li>{{name}}: {{value}} {{unit}}</li>{{/rows}}{{/outer}}";
 
+/// A template and its view.
+struct Case {
+    QString text;
+    QVariant view;
+};
+
+/// Makes a case. What its view holds as objects lives as long as `owner`.
+using CaseMaker = std::function<Case(QObject& owner)>;
+
+/// As many copies of the line as fill a megabyte.
+QString megabyteOf(const QString& line)
+{
+    return line.repeated(MEGABYTE / line.size());
+}
+
 QVariantList rows(int count)
 {
     QVariantList rows;
+    rows.reserve(count);
     for (int row = 0; row < count; ++row)
         rows.append(QVariantMap{{"name", QString("row %1").arg(row)}, {"value", row}});
     return rows;
@@ -37,72 +59,93 @@ Map outer(int entries)
     return map;
 }
 
-QVariant view(const QVariant& outer, int rowCount)
+Case rowsIn(const QVariant& outer, int rowCount)
 {
-    return QVariantMap{{"outer", outer}, {"rows", rows(rowCount)}};
+    return {ROWS, QVariantMap{{"outer", outer}, {"rows", rows(rowCount)}}};
 }
 
-struct Case {
-    QString name;
-    QString text;
-    /// The view is held by `owner`'s lifetime where it holds objects.
-    std::function<QVariant(QObject* owner)> view;
-};
-
-/// The cases, by name. Each one that is compared with another has the same rows and template.
-const QList<Case>& cases()
+QJsonObject jsonRows()
 {
-    static const QList<Case> cases{
-        {"map rows", ROWS,
-         [](QObject*) {
-             return view(QVariantMap{{"unit", 7}}, 300'000);
-         }},
-        {"JSON rows", ROWS,
-         [](QObject*) {
-             return QJsonObject::fromVariantMap(view(QVariantMap{{"unit", 7}}, 300'000).toMap());
-         }},
-        {"JSON value rows", ROWS,
-         [](QObject*) {
-             return QJsonValue(
-                 QJsonObject::fromVariantMap(view(QVariantMap{{"unit", 7}}, 300'000).toMap()));
-         }},
-        {"map of 4,000", ROWS, [](QObject*) { return view(outer<QVariantMap>(4'000), 10'000); }},
-        {"text map of 4,000", ROWS,
-         [](QObject*) {
-             return view(QVariant::fromValue(outer<QMap<QString, QString>>(4'000)), 10'000);
-         }},
-        {"number hash of 4,000", ROWS,
-         [](QObject*) {
-             return view(QVariant::fromValue(outer<QHash<QString, int>>(4'000)), 10'000);
-         }},
-        {"map of 10,000", ROWS, [](QObject*) { return view(outer<QVariantMap>(10'000), 100'000); }},
-        {"object of 10,000", ROWS,
-         [](QObject* owner) {
-             auto* object = new QObject(owner);
-             for (const auto& [name, value] : outer<QVariantMap>(10'000).asKeyValueRange())
-                 object->setProperty(qUtf8Printable(name), value);
-             return view(QVariant::fromValue(object), 100'000);
-         }},
+    return QJsonObject::fromVariantMap(rowsIn(QVariantMap{{"unit", 7}}, 300'000).view.toMap());
+}
+
+/// Rows that each render their own format through a lambda.
+Case formattedRows(const std::function<QString(int row)>& format)
+{
+    const Callable renderFormat = [](const Call&) {
+        return QVariant::fromValue<Callable>([](const Call& inner) {
+            return inner.render(inner.view.toMap().value("format").toString());
+        });
     };
-    return cases;
+    QVariantList rows;
+    rows.reserve(FORMATTED_ROWS);
+    for (int row = 0; row < FORMATTED_ROWS; ++row)
+        rows.append(QVariantMap{{"name", QString("Row %1").arg(row)}, {"format", format(row)}});
+    return {"{{#rows}}{{#formatted}}{{/formatted}}\n{{/rows}}",
+            QVariantMap{{"rows", rows}, {"formatted", QVariant::fromValue(renderFormat)}}};
 }
+
+const QMap<QString, CaseMaker> CASES{
+    {"map rows", [](QObject&) { return rowsIn(QVariantMap{{"unit", 7}}, 300'000); }},
+    {"JSON rows", [](QObject&) { return Case{ROWS, jsonRows()}; }},
+    {"JSON value rows", [](QObject&) { return Case{ROWS, QJsonValue(jsonRows())}; }},
+    {"map of 4,000", [](QObject&) { return rowsIn(outer<QVariantMap>(4'000), 10'000); }},
+    {"text map of 4,000",
+     [](QObject&) {
+         return rowsIn(QVariant::fromValue(outer<QMap<QString, QString>>(4'000)), 10'000);
+     }},
+    {"number hash of 4,000",
+     [](QObject&) { return rowsIn(QVariant::fromValue(outer<QHash<QString, int>>(4'000)), 10'000); }},
+    {"map of 10,000", [](QObject&) { return rowsIn(outer<QVariantMap>(10'000), 100'000); }},
+    {"object of 10,000",
+     [](QObject& owner) {
+         auto* object = new QObject(&owner);
+         for (const auto& [name, value] : outer<QVariantMap>(10'000).asKeyValueRange())
+             object->setProperty(qUtf8Printable(name), value);
+         return rowsIn(QVariant::fromValue(object), 100'000);
+     }},
+    {"double",
+     [](QObject&) {
+         return Case{megabyteOf("<li>{{name}}</li>\n"), QVariantMap{{"name", "Ann"}}};
+     }},
+    {"triple",
+     [](QObject&) {
+         return Case{megabyteOf("<li>{{{name}}}</li>\n"), QVariantMap{{"name", "Ann"}}};
+     }},
+    {"delimiters",
+     [](QObject&) {
+         return Case{megabyteOf("{{=<% %>=}}<%name%><%={{ }}=%>{{name}}\n"),
+                     QVariantMap{{"name", "Ann"}}};
+     }},
+    {"shared format",
+     [](QObject&) { return formattedRows([](int) { return "<b>{{name}}</b> #"; }); }},
+    {"own formats",
+     [](QObject&) {
+         return formattedRows([](int row) { return QString("<b>{{name}}</b> #%1").arg(row); });
+     }},
+};
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
     const QCoreApplication process(argc, argv);
-    const QString name = qEnvironmentVariable(SCENARIO_VARIABLE);
-    const auto found = std::ranges::find(cases(), name, &Case::name);
-    if (found == cases().end()) {
-        std::cerr << "No template case is named \"" << qPrintable(name) << "\"\n";
+    const QString scenario = qEnvironmentVariable(SCENARIO_VARIABLE);
+    if (!CASES.contains(scenario)) {
+        std::cerr << "No such case: " << qPrintable(scenario) << '\n';
         return EXIT_FAILURE;
     }
-
     QObject owner;
-    const QVariant view = found->view(&owner);
-    const double start = now();
-    const QString output = kit::MustacheScriptum().render(found->text, view);
-    report("render", now() - start);
-    return output.isEmpty() ? EXIT_FAILURE : EXIT_SUCCESS;
+    const Case measured = CASES[scenario](owner);
+
+    try {
+        const double start = now();
+        kit::MustacheScriptum().render(measured.text, measured.view);
+        report("time", now() - start);
+        report("memory", peakMemory());
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << scenario.toStdString() << ": " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

@@ -38,6 +38,7 @@ void Budget::goThrough(const void* identity, Size size)
     m_templates.insert(identity);
     m_templatesSize.parts += size.parts;
     m_templatesSize.characters += size.characters;
+    m_templatesSize.searches += size.searches;
 }
 
 void Budget::reach(const void* section, const QVariant& value)
@@ -75,7 +76,8 @@ void Budget::allow()
             m_viewSize->add(value);
     }
     m_allowed = {
-        FLOOR_STEPS + PASSES * m_templatesSize.parts * m_viewSize->places,
+        FLOOR_STEPS
+            + PASSES * (m_templatesSize.parts * m_viewSize->places + m_templatesSize.searches),
         FLOOR_CHARACTERS
             + PASSES
                 * (m_templatesSize.characters * m_viewSize->values

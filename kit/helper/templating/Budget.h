@@ -37,13 +37,17 @@ private:
 /// its view: what a render takes that goes through all of its view a few times for each token,
 /// wherever the view's lists stand. A large view thus lets a runaway render go as far as the
 /// largest such render of that view, and no further. The view counts as it is held: a value that
-/// many places share earns a render a step for each place, but characters for itself once.
+/// many places share earns a render a step for each place, but characters for itself once. A
+/// render may also search all the views around each name of its templates a few times, however
+/// small its view, so that deep and short sections render.
 class Budget {
 public:
-    /// Of a template: its tokens and its characters.
+    /// Of a template: its tokens and its characters, and the views that its names may be searched
+    /// for in, all told.
     struct Size {
         qsizetype parts = 0;
         qsizetype characters = 0;
+        qsizetype searches = 0;
     };
 
     explicit Budget(QVariant view);
@@ -53,8 +57,8 @@ public:
     /// Counts what a section goes through as view, the first time that section goes through
     /// anything: its view may not show it, as a callable gave it.
     void reach(const void* section, const QVariant& value);
-    /// A step is a template or a section's item gone through, a token rendered, or a view searched
-    /// for a name. Throws an Error once the render has taken or written more than it may.
+    /// A step is a template or a section's item gone through, a token parsed or rendered, or a view
+    /// searched for a name. Throws an Error once the render has taken or written more than it may.
     void spend(qsizetype steps, qsizetype characters = 0);
 
 private:

@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <vector>
 
 namespace kit::templating {
 
@@ -17,10 +18,18 @@ const QHash<QString, Kind> KINDS{
     {"{", Kind::Unescaped}, {"&", Kind::Unescaped}, {"=", Kind::Delimiters}, {"!", Kind::Comment},
 };
 
-/// Matches the literal text and any whitespace before it.
-QRegularExpression afterSpace(const QString& literal)
+/// The sign of a tag's kind, with the whitespace after it.
+const std::vector<Literal> SIGNS = [] {
+    std::vector<Literal> signs;
+    for (const QString& sign : KINDS.keys())
+        signs.push_back({sign, false, true});
+    return signs;
+}();
+
+/// The text, with any whitespace before it.
+Literal afterSpace(const QString& text)
 {
-    return QRegularExpression(R"(\s*)" + QRegularExpression::escape(literal));
+    return {text, true};
 }
 
 platform::Error sectionError(const QString& fault, const QString& name, qsizetype position)
@@ -90,8 +99,9 @@ void Parser::adoptTags(const QString& complaint)
     const QStringList& parts = m_tags.parts;
     if (parts.size() != 2 || parts.contains(""))
         throw platform::Error(complaint + ": " + parts.join(", "));
-    m_opening.setPattern(QRegularExpression::escape(parts.first()) + R"(\s*)");
+    m_opening = {parts.first(), false, true};
     m_closing = afterSpace(parts.last());
+    m_tripleClosing = afterSpace('}' + parts.last());
 }
 
 void Parser::readText()
@@ -110,19 +120,27 @@ void Parser::readText()
 
 void Parser::readTag()
 {
-    static const QRegularExpression signAndSpace(R"([#^/>{&=!]\s*)");
-
     const qsizetype start = m_scanner.pos();
     if (m_scanner.scan(m_opening).isEmpty())
         return;
 
-    const QString sign = m_scanner.scan(signAndSpace).left(1);
+    const QString sign = readSign();
     const QString value = readValue(sign);
     if (m_scanner.scan(m_closing).isEmpty())
         throw platform::Error(QString("Unclosed tag at %1").arg(m_scanner.pos()));
 
     m_line.push_back({KINDS.value(sign, Kind::Name), value, start, m_scanner.pos()});
     track(m_line.back());
+}
+
+/// "" for a name.
+QString Parser::readSign()
+{
+    for (const Literal& sign : SIGNS) {
+        if (!m_scanner.scan(sign).isEmpty())
+            return sign.text;
+    }
+    return {};
 }
 
 QString Parser::readValue(const QString& sign)
@@ -132,8 +150,7 @@ QString Parser::readValue(const QString& sign)
 
     // These two tags repeat their sign before the closing delimiter.
     const bool isTriple = sign == "{";
-    const QString value =
-        m_scanner.scanUntil(afterSpace(isTriple ? '}' + m_tags.parts.last() : sign));
+    const QString value = m_scanner.scanUntil(isTriple ? m_tripleClosing : afterSpace(sign));
     m_scanner.scan(afterSpace(isTriple ? "}" : sign));
     m_scanner.scanUntil(m_closing);
     return value;

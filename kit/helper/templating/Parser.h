@@ -3,8 +3,6 @@
 #include "kit/helper/templating/Scanner.h"
 #include "kit/helper/templating/Token.h"
 
-#include <QRegularExpression>
-
 namespace kit::templating {
 
 /// Turns one template into its tree of tokens.
@@ -20,14 +18,16 @@ private:
     void adoptTags(const QString& complaint);
     void readText();
     void readTag();
+    QString readSign();
     QString readValue(const QString& sign);
     void track(const Token& tag);
     void endLine();
 
     Scanner m_scanner;
     Tags& m_tags;
-    QRegularExpression m_opening;
-    QRegularExpression m_closing;
+    Literal m_opening;
+    Literal m_closing;
+    Literal m_tripleClosing;
 
     Tokens m_tokens; ///< Those of the finished lines, not yet nested.
     Tokens m_line;

@@ -4,29 +4,104 @@
 
 namespace kit::templating {
 
+namespace {
+
+/// A pattern can be matched only in valid UTF-16.
+QString withLoneSurrogatesReplaced(QString text)
+{
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (text.at(index).isHighSurrogate() && index + 1 < text.size()
+            && text.at(index + 1).isLowSurrogate())
+            ++index;
+        else if (text.at(index).isSurrogate())
+            text[index] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+bool startsWithSpace(const QString& text)
+{
+    return !text.isEmpty() && text.front().isSpace();
+}
+
+} // namespace
+
 Scanner::Scanner(QString text)
     : m_text(std::move(text))
+    , m_subject(m_text.isValidUtf16() ? m_text : withLoneSurrogatesReplaced(m_text))
 {
-    // Or else each match would check all the rest of the text again.
-    m_options.setFlag(QRegularExpression::DontCheckSubjectStringMatchOption, m_text.isValidUtf16());
 }
 
 QString Scanner::scan(const QRegularExpression& pattern)
 {
-    const auto match = pattern.match(rest(), 0, QRegularExpression::NormalMatch,
-                                     m_options | QRegularExpression::AnchorAtOffsetMatchOption);
+    QString copy;
+    const auto match = pattern.match(subject(copy), 0, QRegularExpression::NormalMatch,
+                                     QRegularExpression::DontCheckSubjectStringMatchOption
+                                         | QRegularExpression::AnchorAtOffsetMatchOption);
     return consume(match.capturedLength());
 }
 
 QString Scanner::scanUntil(const QRegularExpression& pattern)
 {
-    const auto match = pattern.match(rest(), 0, QRegularExpression::NormalMatch, m_options);
-    return consume(match.hasMatch() ? match.capturedStart() : rest().size());
+    QString copy;
+    const QStringView rest = subject(copy);
+    const auto match = pattern.match(rest, 0, QRegularExpression::NormalMatch,
+                                     QRegularExpression::DontCheckSubjectStringMatchOption);
+    return consume(match.hasMatch() ? match.capturedStart() : rest.size());
+}
+
+QString Scanner::scan(const Literal& literal)
+{
+    qsizetype start = literal.spaceBefore ? spaceAfter(m_pos) : m_pos;
+    // A literal that starts with whitespace takes back what it needs of the run, as a pattern
+    // would.
+    while (start > m_pos && startsWithSpace(literal.text)
+           && !QStringView(m_text).sliced(start).startsWith(literal.text))
+        --start;
+    if (!QStringView(m_text).sliced(start).startsWith(literal.text))
+        return {};
+
+    const qsizetype end = start + literal.text.size();
+    return consume((literal.spaceAfter ? spaceAfter(end) : end) - m_pos);
+}
+
+QString Scanner::scanUntil(const Literal& literal)
+{
+    const qsizetype found = m_text.indexOf(literal.text, m_pos);
+    if (found < 0)
+        return consume(rest().size());
+    return consume((literal.spaceBefore ? spaceBefore(found) : found) - m_pos);
+}
+
+QStringView Scanner::subject(QString& copy) const
+{
+    // Checked, each match would go through all the rest of the text again. A cursor between the
+    // halves of a pair leaves the second half lone.
+    const QStringView rest = QStringView(m_subject).sliced(m_pos);
+    if (rest.isEmpty() || !rest.front().isLowSurrogate())
+        return rest;
+    copy = rest.toString();
+    copy[0] = QChar::ReplacementCharacter;
+    return copy;
 }
 
 QString Scanner::consume(qsizetype length)
 {
     return m_text.sliced(std::exchange(m_pos, m_pos + length), length);
+}
+
+qsizetype Scanner::spaceBefore(qsizetype end) const
+{
+    while (end > m_pos && m_text.at(end - 1).isSpace())
+        --end;
+    return end;
+}
+
+qsizetype Scanner::spaceAfter(qsizetype start) const
+{
+    while (start < m_text.size() && m_text.at(start).isSpace())
+        ++start;
+    return start;
 }
 
 } // namespace kit::templating

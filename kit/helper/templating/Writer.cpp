@@ -11,6 +11,12 @@ namespace kit::templating {
 
 namespace {
 
+/// A cached template costs its characters, and 64 more for each of its tokens and for itself, which
+/// take about as many bytes as that many characters. The cache holds some 20 MB, and so a template
+/// of more than about half a megabyte is parsed each time.
+constexpr qsizetype CACHE_COST = 8'000'000;
+constexpr qsizetype TOKEN_COST = 64;
+
 /// The entity that a character is written as when escaped, or none.
 QStringView entityOf(QChar character)
 {
@@ -50,12 +56,24 @@ void escape(QStringView piece, const std::function<void(QStringView)>& write)
         write(piece.sliced(runStart));
 }
 
-qsizetype countTokens(const Tokens& tokens)
+/// A name may be searched for in the view of each section around it and in the outermost one, part
+/// by part if it is dotted.
+void addSizeOf(const Tokens& tokens, qsizetype depth, Budget::Size& size)
 {
-    qsizetype count = std::ssize(tokens);
-    for (const Token& token : tokens)
-        count += countTokens(token.children);
-    return count;
+    size.parts += std::ssize(tokens);
+    for (const Token& token : tokens) {
+        if (token.kind == Token::Kind::Name || token.kind == Token::Kind::Unescaped
+            || token.kind == Token::Kind::Section || token.kind == Token::Kind::Inverted)
+            size.searches += (depth + 1) * (token.value.count('.') + 1);
+        addSizeOf(token.children, depth + 1, size);
+    }
+}
+
+Budget::Size sizeOf(const Tokens& tokens, const QString& text)
+{
+    Budget::Size size{.characters = text.size()};
+    addSizeOf(tokens, 0, size);
+    return size;
 }
 
 } // namespace
@@ -64,7 +82,7 @@ CompiledTemplate::CompiledTemplate(Writer* writer, Tokens tokens, QString text)
     : m_writer(writer)
     , m_tokens(std::make_shared<Tokens>(std::move(tokens)))
     , m_text(std::move(text))
-    , m_size{countTokens(*m_tokens), m_text.size()}
+    , m_size(sizeOf(*m_tokens, m_text))
 {
 }
 
@@ -72,6 +90,11 @@ QString CompiledTemplate::operator()(const QVariant& view, const Partials& parti
 {
     m_writer->adopt(partials);
     return m_writer->renderAlone(*this, *Context::make(view), true);
+}
+
+Writer::Writer()
+    : m_templates(CACHE_COST)
+{
 }
 
 QString Writer::getTypeof(const QVariant& value)
@@ -112,11 +135,10 @@ QString Writer::render(const QString& text, const QVariant& view, const Partials
 
 CompiledTemplate Writer::compile(const QString& text, const std::optional<Tags>& tags)
 {
-    if (!m_templates.contains(text)) {
-        m_tags = tags.value_or(m_tags);
-        m_templates.insert(text, compileTokens(Parser::parse(text, m_tags), text));
-    }
-    return *m_templates.value(text);
+    if (const CompiledTemplate* cached = m_templates.object(text))
+        return *cached;
+    m_tags = tags.value_or(m_tags);
+    return cache(text, parse(text));
 }
 
 CompiledTemplate Writer::compilePartial(const QString& name, const QString& text,
@@ -137,6 +159,35 @@ std::optional<CompiledTemplate> Writer::getPartial(const QString& name)
 CompiledTemplate Writer::compileTokens(Tokens tokens, const QString& text)
 {
     return {this, std::move(tokens), text};
+}
+
+CompiledTemplate Writer::parse(const QString& text)
+{
+    CompiledTemplate compiled = compileTokens(Parser::parse(text, m_tags), text);
+    if (m_budget)
+        m_budget->spend(1 + compiled.m_size.parts);
+    return compiled;
+}
+
+CompiledTemplate Writer::cache(const QString& text, const CompiledTemplate& compiled)
+{
+    m_templates.insert(text, new CompiledTemplate(compiled),
+                       compiled.m_size.characters + TOKEN_COST * (1 + compiled.m_size.parts));
+    return compiled;
+}
+
+CompiledTemplate Writer::compileSectionText(const QString& text)
+{
+    if (const CompiledTemplate* cached = m_templates.object(text))
+        return *cached;
+    const std::pair key(text, m_tags.parts);
+    if (const auto parsed = m_sectionParses.constFind(key); parsed != m_sectionParses.cend()) {
+        m_tags = parsed->tags;
+        return cache(text, parsed->compiled);
+    }
+    const CompiledTemplate compiled = cache(text, parse(text));
+    m_sectionParses.insert(key, {compiled, m_tags});
+    return compiled;
 }
 
 void Writer::clearCache()
@@ -162,8 +213,10 @@ QString Writer::renderAlone(const CompiledTemplate& compiled, Context& context, 
     if (isOutermost)
         m_budget.emplace(context.view());
     const auto endBudget = qScopeGuard([&] {
-        if (isOutermost)
+        if (isOutermost) {
             m_budget.reset();
+            m_sectionParses.clear();
+        }
     });
 
     if (counts)
@@ -225,10 +278,12 @@ void Writer::renderSection(const Token& section, Context& context, const QString
         // A lambda's text is a part of a template that counts already. The copy of it that the
         // lambda is handed is written, and so is its result, which may hold what it rendered: a
         // text that lambdas pass on counts at each of them, as each copies it.
-        const auto renderHere = [this, here = context.shared_from_this()](const QString& inner) {
-            return renderAlone(compile(inner), *here, false);
-        };
         const QString raw = text.mid(section.end, section.closingPosition - section.end);
+        const auto renderHere = [this, raw,
+                                 here = context.shared_from_this()](const QString& inner) {
+            return renderAlone(inner == raw ? compileSectionText(inner) : compile(inner), *here,
+                               false);
+        };
         m_budget->spend(0, raw.size());
         const auto lambda = value.variant().value<Callable>();
         return writeValue(lambda({context.view(), raw, renderHere}), false, output);

@@ -4,6 +4,8 @@
 #include "kit/helper/templating/Context.h"
 #include "kit/helper/templating/Token.h"
 
+#include <QCache>
+
 #include <optional>
 #include <variant>
 
@@ -31,14 +33,15 @@ private:
     Writer* m_writer;
     std::shared_ptr<const Tokens> m_tokens;
     QString m_text;
-    Budget::Size m_size; ///< Its tokens, and the characters of its text.
+    Budget::Size m_size; ///< Its tokens, the characters of its text and its searches.
 };
 
 /// Compiles and renders templates. Delimiters, once changed, hold for all that it parses later, and
-/// compiled templates are cached by their text alone. A fault is thrown as an Error.
+/// compiled templates are cached by their text alone, those used last up to a bound. A fault is
+/// thrown as an Error.
 class Writer {
 public:
-    Writer() = default;
+    Writer();
     Q_DISABLE_COPY_MOVE(Writer)
 
     /// "array", "object", "string", "number", "boolean", "function" or "undefined".
@@ -61,6 +64,12 @@ public:
 private:
     friend class CompiledTemplate;
 
+    /// A parse within a render is charged to it, as lambdas may have a render parse without end.
+    CompiledTemplate parse(const QString& text);
+    CompiledTemplate cache(const QString& text, const CompiledTemplate& compiled);
+    /// As compile, for the text of its own section that a lambda renders. A render parses such a
+    /// text only once for each set of delimiters, whatever the cache has let go of meanwhile.
+    CompiledTemplate compileSectionText(const QString& text);
     void adopt(const Partials& partials);
     /// Renders within the budget of the render under way, or else within a budget of its own.
     /// `counts`: whether the template's size counts towards the budget.
@@ -74,12 +83,19 @@ private:
     void writeValue(const QVariant& value, bool escapes, QString& output);
     QVariant lookup(Context& context, const QString& name);
 
+    /// What a section's text gave, and the delimiters that it left.
+    struct SectionParse {
+        CompiledTemplate compiled;
+        Tags tags;
+    };
+
     Tags m_tags{"{{", "}}"};
-    QHash<QString, std::optional<CompiledTemplate>> m_templates;
+    QCache<QString, CompiledTemplate> m_templates;
     QHash<QString, std::optional<CompiledTemplate>> m_partials;
     PartialLoader m_loader;
     int m_depth = 0;
     std::optional<Budget> m_budget; ///< Of the outermost render under way.
+    QHash<std::pair<QString, QStringList>, SectionParse> m_sectionParses; ///< Of that render.
 };
 
 } // namespace kit::templating

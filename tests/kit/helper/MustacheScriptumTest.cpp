@@ -1,5 +1,6 @@
 #include "kit/helper/MustacheScriptum.h"
 
+#include "kit/helper/templating/Scanner.h"
 #include "kit/vo/NameValuePairVO.h"
 #include "platform/core/ListModel.h"
 #include "tests/support/ErrorOf.h"
@@ -97,6 +98,68 @@ private slots:
         QFETCH(QString, text);
         QTEST(MustacheScriptum().render(text, view(), Texts{{"item", "{{.}}{{title}},"}}),
               "output");
+    }
+
+    /// QString::left leaves such a half where it cuts an emoji.
+    void takesALoneSurrogateAsACharacter_data()
+    {
+        const QChar high(0xD83D);
+        const QChar low(0xDE00);
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("after the tags") << QString("<li>{{{title}}} : ${{{zero}}}</li><p>Thanks ")
+                + high << QString("<li>T : $0</li><p>Thanks ") + high;
+        QTest::newRow("before the tags")
+            << QString(low) + "{{#yes}}{{title}}{{/yes}}" << QString(low) + "T";
+        QTest::newRow("as delimiters") << QString("{{=%1 %2=}}%1title%2").arg(high, low) << "T";
+        QTest::newRow("a section left open")
+            << QString("{{#rows}}x") + high << R"(Unclosed section "rows" at 11)";
+    }
+
+    void takesALoneSurrogateAsACharacter()
+    {
+        QFETCH(QString, text);
+        QString output;
+        const QString error =
+            support::errorOf([&] { output = MustacheScriptum().render(text, view()); });
+        QTEST(error.isEmpty() ? output : error, "outcome");
+    }
+
+    void scannerTakesALoneSurrogateAsACharacter()
+    {
+        const QString text = QString("a%1b c\U0001F600").arg(QChar(0xD800));
+        Scanner scanner(text);
+        QCOMPARE(scanner.scanUntil(QRegularExpression(R"(\s)")), text.first(3));
+        QCOMPARE(scanner.scan(QRegularExpression(R"(\s\w)")), " c");
+        // Between the halves of a pair, the second is a lone one.
+        QCOMPARE(scanner.scan(Literal{text.sliced(5, 1)}), text.sliced(5, 1));
+        QCOMPARE(scanner.scan(QRegularExpression(".")), text.sliced(6));
+        QVERIFY(scanner.eos());
+    }
+
+    /// Whitespace is what QChar::isSpace says, in tags, new delimiters and standalone lines alike.
+    void takesUnicodeWhitespaceAsWhitespace_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("around a name") << "{{\u00A0title\u2003}}"
+                                       << "T";
+        QTest::newRow("after a sign") << "{{#\u3000yes}}a{{/yes\u00A0}}"
+                                      << "a";
+        QTest::newRow("within triple braces") << "{{{\u00A0title\u2003}}}"
+                                              << "T";
+        QTest::newRow("around new delimiters") << "{{=\u00A0<%\u2028%>\u00A0=}}<%\u0085title%>"
+                                               << "T";
+        QTest::newRow("on a standalone line") << "\u00A0{{#yes}}\u2003\nline\n{{/yes}}\u3000\n"
+                                              << "line\n";
+        QTest::newRow("not whitespace") << "{{\u200Btitle}}"
+                                        << "";
+    }
+
+    void takesUnicodeWhitespaceAsWhitespace()
+    {
+        QFETCH(QString, text);
+        QTEST(MustacheScriptum().render(text, view()), "output");
     }
 
     void observableListIsAListLikeAnyOther()
@@ -269,6 +332,30 @@ private slots:
         });
         QCOMPARE(error, "");
         QCOMPARE(output, expected);
+    }
+
+    void rendersDeepShortSections_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::newRow("400 KB") << 100;
+        QTest::newRow("800 KB") << 200;
+    }
+
+    /// Each lookup searches the views of all the sections around it, which only their nesting
+    /// bounds. The view is too small to make up for that search.
+    void rendersDeepShortSections()
+    {
+        QFETCH(int, units);
+        constexpr int DEPTH = 250;
+        const QString unit =
+            QString("{{#map}}").repeated(DEPTH) + 'x' + QString("{{/map}}").repeated(DEPTH) + '\n';
+        const QVariantMap small{{"map", QVariantMap{{"name", "n"}}}};
+
+        QString output;
+        const QString error = support::errorOf(
+            [&] { output = MustacheScriptum().render(unit.repeated(units), small); });
+        QCOMPARE(error, "");
+        QCOMPARE(output, QString("x\n").repeated(units));
     }
 
     void rendersTablesWithinTheirBudget_data()
