@@ -86,16 +86,27 @@ Case formattedRows(const std::function<QString(int row)>& format)
 }
 
 const QMap<QString, CaseMaker> CASES{
-    {"map rows", [](QObject&) { return rowsIn(QVariantMap{{"unit", 7}}, 300'000); }},
-    {"JSON rows", [](QObject&) { return Case{ROWS, jsonRows()}; }},
-    {"JSON value rows", [](QObject&) { return Case{ROWS, QJsonValue(jsonRows())}; }},
+    {"map rows",
+     [](QObject&) {
+         return rowsIn(QVariantMap{{"unit", 7}}, 300'000);
+     }},
+    {"JSON rows",
+     [](QObject&) {
+         return Case{ROWS, jsonRows()};
+     }},
+    {"JSON value rows",
+     [](QObject&) {
+         return Case{ROWS, QJsonValue(jsonRows())};
+     }},
     {"map of 4,000", [](QObject&) { return rowsIn(outer<QVariantMap>(4'000), 10'000); }},
     {"text map of 4,000",
      [](QObject&) {
          return rowsIn(QVariant::fromValue(outer<QMap<QString, QString>>(4'000)), 10'000);
      }},
     {"number hash of 4,000",
-     [](QObject&) { return rowsIn(QVariant::fromValue(outer<QHash<QString, int>>(4'000)), 10'000); }},
+     [](QObject&) {
+         return rowsIn(QVariant::fromValue(outer<QHash<QString, int>>(4'000)), 10'000);
+     }},
     {"map of 10,000", [](QObject&) { return rowsIn(outer<QVariantMap>(10'000), 100'000); }},
     {"object of 10,000",
      [](QObject& owner) {

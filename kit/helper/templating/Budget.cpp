@@ -22,6 +22,9 @@ constexpr qsizetype FLOOR_CHARACTERS = 16'000'000;
 /// holds its name alone and writes it and a value for each column, may have up to 16 columns; gone
 /// through one column at a time, up to 10.
 constexpr qsizetype PASSES = 4;
+/// A view searched for a name takes about as long as two tokens rendered: the floor of steps goes
+/// by as fast in names that no view holds, searched for deep in sections, as in a square table.
+constexpr qsizetype STEPS_OF_A_SEARCH = 2;
 
 } // namespace
 
@@ -77,12 +80,19 @@ void Budget::allow()
     }
     m_allowed = {
         FLOOR_STEPS
-            + PASSES * (m_templatesSize.parts * m_viewSize->places + m_templatesSize.searches),
+            + PASSES
+                * (m_templatesSize.parts * m_viewSize->places
+                   + STEPS_OF_A_SEARCH * m_templatesSize.searches),
         FLOOR_CHARACTERS
             + PASSES
                 * (m_templatesSize.characters * m_viewSize->values
                    + m_templatesSize.parts * m_viewSize->characters),
     };
+}
+
+void Budget::search(qsizetype views)
+{
+    spend(STEPS_OF_A_SEARCH * views);
 }
 
 void ViewMeasure::add(const QVariant& value)

@@ -57,9 +57,11 @@ public:
     /// Counts what a section goes through as view, the first time that section goes through
     /// anything: its view may not show it, as a callable gave it.
     void reach(const void* section, const QVariant& value);
-    /// A step is a template or a section's item gone through, a token parsed or rendered, or a view
-    /// searched for a name. Throws an Error once the render has taken or written more than it may.
+    /// A step is a template or a section's item gone through, or a token parsed or rendered.
+    /// Throws an Error once the render has taken or written more than it may.
     void spend(qsizetype steps, qsizetype characters = 0);
+    /// Spends what a search for a name through so many views takes, each view a few steps.
+    void search(qsizetype views);
 
 private:
     /// Of a render: its steps, and the characters that it has written.

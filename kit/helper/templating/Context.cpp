@@ -53,34 +53,34 @@ std::shared_ptr<Context> Context::push(const QVariant& view)
 
 QVariant Context::lookup(const QString& name, qsizetype* searched)
 {
-    const QVariant value = find(name, searched);
+    // What "." gives cannot change, so it needs no room in the cache.
+    const QStringList parts = name.contains('.') && name != "." ? name.split('.') : QStringList();
+    const QVariant value = name == "." ? m_item : find(name, parts, searched);
     if (Value(value).kind() == Value::Kind::Callable)
         return static_cast<const Callable*>(value.constData())->operator()({m_view});
     return value;
 }
 
-QVariant Context::find(const QString& name, qsizetype* searched)
+QVariant Context::find(const QString& name, const QStringList& parts, qsizetype* searched)
 {
-    // What "." gives cannot change, so it needs no room in the cache.
-    if (name == ".")
-        return m_item;
-    const auto cached = m_cache.constFind(name);
-    if (cached != m_cache.cend() && Value(*cached).isTruthy())
+    // A falsy value is looked up again each time, and so needs no room in the cache either.
+    if (const auto cached = m_cache.constFind(name); cached != m_cache.cend())
         return *cached;
-    const QVariant value = search(name, searched);
-    m_cache.insert(name, value);
+    const QVariant value = search(name, parts, searched);
+    if (Value(value).isTruthy())
+        m_cache.insert(name, value);
     return value;
 }
 
-QVariant Context::search(const QString& name, qsizetype* searched)
+QVariant Context::search(const QString& name, const QStringList& parts, qsizetype* searched)
 {
-    const QStringList parts = name.contains('.') ? name.split('.') : QStringList();
     if (searched)
         *searched += std::max<qsizetype>(1, parts.size());
     const QVariant value = valueIn(m_view, name, parts);
     // An outer view is read through its own context, which keeps what it found.
-    return Value(value).kind() != Value::Kind::None || !m_parent ? value
-                                                                 : m_parent->find(name, searched);
+    return Value(value).kind() != Value::Kind::None || !m_parent
+        ? value
+        : m_parent->find(name, parts, searched);
 }
 
 } // namespace kit::templating

@@ -42,8 +42,9 @@ public:
 private:
     /// What the name gives from this view outward, through each context's cache. A callable is
     /// not called.
-    QVariant find(const QString& name, qsizetype* searched);
-    QVariant search(const QString& name, qsizetype* searched);
+    /// `parts`: those of a dotted name, or none.
+    QVariant find(const QString& name, const QStringList& parts, qsizetype* searched);
+    QVariant search(const QString& name, const QStringList& parts, qsizetype* searched);
 
     QVariant m_item; ///< The view as it was given.
     QVariant m_view;

@@ -323,7 +323,7 @@ QVariant Writer::lookup(Context& context, const QString& name)
 {
     qsizetype searched = 0;
     const QVariant value = context.lookup(name, &searched);
-    m_budget->spend(searched);
+    m_budget->search(searched);
     return value;
 }
 
