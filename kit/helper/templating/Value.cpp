@@ -421,25 +421,32 @@ void Value::writeText(const Sink& sink) const
     if (m_kind != Kind::List)
         return writePlain(sink);
 
-    // The lists open around the item written, each with the index of its next item.
-    QVarLengthArray<std::pair<Value, qsizetype>, 8> open{{*this, 0}};
+    // The lists open around the item written, each with the index of its next item and its size.
+    struct Open {
+        Value list;
+        qsizetype next;
+        qsizetype size;
+    };
+    QVarLengthArray<Open, 8> open{{*this, 0, size()}};
     sink.step();
     while (!open.empty()) {
-        auto& [list, next] = open.back();
-        if (next == list.size()) {
+        Open& innermost = open.back();
+        if (innermost.next == innermost.size) {
             open.pop_back();
             continue;
         }
-        if (next > 0)
+        if (innermost.next > 0)
             sink.write(u",");
-        Value item(list.item(next++));
+        Value item(innermost.list.item(innermost.next++));
         sink.step();
         if (!item.isList())
             item.writePlain(sink);
-        else if (!listModelIn(item.m_value) || std::ranges::none_of(open, [&](const auto& outer) {
-                     return outer.first.identity() == item.identity();
-                 }))
-            open.emplace_back(std::move(item), 0);
+        else if (!listModelIn(item.m_value) || std::ranges::none_of(open, [&](const Open& outer) {
+                     return outer.list.identity() == item.identity();
+                 })) {
+            const qsizetype size = item.size();
+            open.push_back({std::move(item), 0, size});
+        }
         // An observable list within itself is written as nothing there, as it would never end.
     }
 }
