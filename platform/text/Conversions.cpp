@@ -63,6 +63,11 @@ bool isNone(const QVariant& value)
 bool isNumber(const QVariant& value)
 {
     switch (value.typeId()) {
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Long:

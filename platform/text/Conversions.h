@@ -11,7 +11,8 @@
 namespace platform {
 
 bool isNone(const QVariant& value);
-/// Whether the value is held as a number. A text of digits is not.
+/// Whether the value is held as a number, of any width: an 8-bit one is no character. A text of
+/// digits is not.
 bool isNumber(const QVariant& value);
 bool isText(const QVariant& value);
 bool isBoolean(const QVariant& value);

@@ -32,28 +32,6 @@ const T& held(const QVariant& value)
     return *static_cast<const T*>(value.constData());
 }
 
-bool isNumberType(int type)
-{
-    switch (type) {
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Float:
-    case QMetaType::Double:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isUnsigned(int type)
 {
     return type == QMetaType::UChar || type == QMetaType::UShort || type == QMetaType::UInt
@@ -201,7 +179,7 @@ Value::Value(QVariant value)
     }
 
     const QMetaType::TypeFlags flags = m_value.metaType().flags();
-    if (isNumberType(type))
+    if (platform::isNumber(m_value))
         m_kind = Kind::Number;
     else if (m_value.metaType() == QMetaType::fromType<Callable>())
         m_kind = Kind::Callable;

@@ -52,6 +52,8 @@ private slots:
             {1e21, "1e+21"},
             {1e-6, "0.000001"},
             {1.5e-7, "1.5e-7"},
+            {QVariant::fromValue<quint8>(65), "65"},
+            {QVariant::fromValue<qint16>(-7), "-7"},
             {qQNaN(), "NaN"},
             {false, "false"},
             {{}, "null"},
@@ -64,13 +66,15 @@ private slots:
 
     void tellsTruthAndLooseEquality()
     {
-        for (const QVariant& value : QVariantList{{}, false, 0, qQNaN(), ""})
+        for (const QVariant& value :
+             QVariantList{{}, false, 0, qQNaN(), "", QVariant::fromValue<quint8>(0)})
             QVERIFY(!isTruthy(value));
         for (const QVariant& value : QVariantList{"0", "false", -1, QVariantMap()})
             QVERIFY(isTruthy(value));
 
         QVERIFY(looselyEqual("12.0", 12));
         QVERIFY(looselyEqual(true, 1));
+        QVERIFY(looselyEqual(QVariant::fromValue<quint8>(1), true));
         QVERIFY(looselyEqual({}, QVariant::fromValue(nullptr)));
         QVERIFY(!looselyEqual("12.0", "12"));
         QVERIFY(!looselyEqual({}, 0));
