@@ -41,6 +41,7 @@ constexpr double MEMORY_OF_OWN_FORMATS = 300;
 const TemplateRatio TEMPLATE_RATIOS[]{
     {"Rows of a JSON object, to a map's", "JSON rows", "map rows", 3},
     {"Rows of a JSON value, to a map's", "JSON value rows", "map rows", 3},
+    {"Rows of a list that Qt walks without an index, to a map's", "linked rows", "map rows", 3},
     {"A name in an outer map of texts, to a map's", "text map of 4,000", "map of 4,000", 3},
     {"A name in an outer hash of numbers, to a map's", "number hash of 4,000", "map of 4,000", 3},
     {"A name among an object's dynamic properties, to a map's", "object of 10,000", "map of 10,000",

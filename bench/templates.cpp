@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <iostream>
+#include <list>
 
 using namespace bench;
 using kit::templating::Call;
@@ -97,6 +98,15 @@ const QMap<QString, CaseMaker> CASES{
     {"JSON value rows",
      [](QObject&) {
          return Case{ROWS, QJsonValue(jsonRows())};
+     }},
+    {"linked rows",
+     [](QObject&) {
+         const QVariantList items = rows(300'000);
+         return Case{
+             ROWS,
+             QVariantMap{
+                 {"outer", QVariantMap{{"unit", 7}}},
+                 {"rows", QVariant::fromValue(std::list<QVariant>(items.cbegin(), items.cend()))}}};
      }},
     {"map of 4,000", [](QObject&) { return rowsIn(outer<QVariantMap>(4'000), 10'000); }},
     {"text map of 4,000",

@@ -252,8 +252,34 @@ QVariant Value::item(qsizetype index) const
     default:
         if (const platform::ListModelBase* model = listModelIn(m_value))
             return model->get(int(index));
-        return m_value.value<QSequentialIterable>().at(index);
+        return walkTo(index);
     }
+}
+
+struct Value::Cursor {
+    explicit Cursor(const QVariant& list)
+        : held(list)
+        , iterable(held.value<QSequentialIterable>())
+        , at(iterable.constBegin())
+    {
+    }
+
+    /// Its own copy, as the iterable reads the list where it stands.
+    QVariant held;
+    QSequentialIterable iterable;
+    QSequentialIterable::const_iterator at;
+    qsizetype index = 0;
+};
+
+QVariant Value::walkTo(qsizetype index) const
+{
+    if (!m_cursor || m_cursor->index > index)
+        m_cursor = std::make_shared<Cursor>(m_value);
+    if (m_cursor->iterable.metaContainer().canGetValueAtIndex())
+        return m_cursor->iterable.at(index);
+    for (; m_cursor->index < index; ++m_cursor->index)
+        ++m_cursor->at;
+    return *m_cursor->at;
 }
 
 std::optional<QVariant> Value::member(const QString& name) const
@@ -306,6 +332,8 @@ std::optional<QVariant> Value::member(const QString& name) const
                 return gadget->property(index).readOnGadget(m_value.constData());
         }
         return std::nullopt;
+    case Kind::Callable:
+        return QVariant();
     default:
         return std::nullopt;
     }

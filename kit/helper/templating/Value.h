@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace kit::templating {
@@ -47,13 +48,14 @@ public:
     /// A list's number of items, in constant time; 0 for any other value.
     qsizetype size() const;
     /// A list's item, in constant time, without copying the others; nothing out of range. A list
-    /// that Qt walks without an index of its own takes up to `index` steps.
+    /// that Qt walks without an index of its own takes that time for the item after the one read
+    /// last, and up to `index` steps for any other.
     QVariant item(qsizetype index) const;
     /// A member: of a map in O(log n) (or constant time for a hash), of a list its "length" or an
     /// index, of a text its "length", of a QObject or a gadget a property, found in the time its
     /// class takes to find one and, for a dynamic one, O(n) for the object's dynamic properties.
-    /// A map or a list without the member gives an invalid value. None where the value cannot have
-    /// the member: a record that lacks it, a plain value, a callable.
+    /// A map, a list or a callable without the member gives an invalid value. None where the value
+    /// cannot have the member: a record that lacks it, or a plain value.
     std::optional<QVariant> member(const QString& name) const;
     /// Calls `visit` with each value that the value holds: a list's items, a map's values, an
     /// object's readable properties, dynamic ones included. Callables are not called. O(n), and for
@@ -73,11 +75,17 @@ public:
     void writeText(const Sink& sink) const;
 
 private:
+    /// Where a list that Qt walks without an index was read last.
+    struct Cursor;
+
     /// The text form of a value that is no list.
     void writePlain(const Sink& sink) const;
+    /// An item of a list that Qt walks: read in turn, each takes constant time.
+    QVariant walkTo(qsizetype index) const;
 
     Kind m_kind = Kind::None;
     QVariant m_value;
+    mutable std::shared_ptr<Cursor> m_cursor;
 };
 
 } // namespace kit::templating

@@ -99,10 +99,11 @@ Writer::Writer()
 
 QString Writer::getTypeof(const QVariant& value)
 {
-    switch (Value(value).kind()) {
+    const Value read(value);
+    switch (read.kind()) {
     case Value::Kind::None:
         // A null is an object, as it is in the published syntax's own language.
-        return value.isValid() ? "object" : "undefined";
+        return read.variant().isValid() ? "object" : "undefined";
     case Value::Kind::Boolean:
         return "boolean";
     case Value::Kind::Number:

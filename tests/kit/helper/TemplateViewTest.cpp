@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <list>
+
 using namespace kit;
 using namespace kit::templating;
 
@@ -178,6 +180,14 @@ private slots:
             << plain(QVariantMap{{"scores", QVariantList{0, 5, false, "", 2}}})
             << "{{#scores}}[{{.}}]{{/scores}}"
             << "[0][5][false][][2]";
+        QTest::newRow("a list that Qt walks without an index")
+            << plain(QVariantMap{{"s", QVariant::fromValue(std::list<int>{1, 2, 3})}})
+            << "{{#s}}{{.}};{{/s}}[{{s}}]"
+            << "1;2;3;[1,2,3]";
+        const Callable constant = [](const Call&) { return 7; };
+        QTest::newRow("a member of a callable")
+            << plain(QVariantMap{{"f", QVariant::fromValue(constant)}}) << "[{{f.x}}][{{f}}]"
+            << "[][7]";
     }
 
     void readsEachKindOfValueAsItIs()
@@ -185,6 +195,27 @@ private slots:
         QFETCH(QString, text);
         QFETCH(Build, view);
         QTEST(outcomeOf(text, view), "output");
+    }
+
+    void namesTheKindOfEachValue()
+    {
+        const Callable callable = [](const Call&) { return QVariant(); };
+        const std::pair<QVariant, QString> cases[] = {
+            {{}, "undefined"},
+            {QJsonValue(QJsonValue::Undefined), "undefined"},
+            {QJsonDocument(), "undefined"},
+            {QVariant::fromValue(nullptr), "object"},
+            {QJsonValue(QJsonValue::Null), "object"},
+            {QJsonValue(false), "boolean"},
+            {QVariant::fromValue<quint8>(0), "number"},
+            {QJsonValue(""), "string"},
+            {QJsonArray(), "array"},
+            {QVariant::fromValue(std::list<int>()), "array"},
+            {QJsonObject(), "object"},
+            {QVariant::fromValue(callable), "function"},
+        };
+        for (const auto& [value, kind] : cases)
+            QCOMPARE(Writer::getTypeof(value), kind);
     }
 
     /// A value's text form is written through the budget, item by item, and however deep it
