@@ -46,6 +46,8 @@ const TemplateRatio TEMPLATE_RATIOS[]{
     {"A name in an outer hash of numbers, to a map's", "number hash of 4,000", "map of 4,000", 3},
     {"A name among an object's dynamic properties, to a map's", "object of 10,000", "map of 10,000",
      3},
+    {"A name that an object's dynamic properties lack, to a map's",
+     "object of 10,000 without the unit", "map of 10,000 without the unit", 3},
     {"1 MB of triple-brace tags, to double braces", "triple", "double", 1.5},
     {"1 MB of 51,000 delimiter changes, to 1 MB of plain tags", "delimiters", "double", 2},
     {"300,000 rows of lambda texts, one for each row, to one shared text", OWN_FORMATS,

@@ -65,6 +65,16 @@ Case rowsIn(const QVariant& outer, int rowCount)
     return {ROWS, QVariantMap{{"outer", outer}, {"rows", rows(rowCount)}}};
 }
 
+/// 100,000 rows in an object with 10,000 dynamic properties, of which the unit is one, and which
+/// is written under the name `unit`.
+Case objectRows(QObject& owner, const QString& unit)
+{
+    auto* object = new QObject(&owner);
+    for (const auto& [name, value] : outer<QVariantMap>(10'000).asKeyValueRange())
+        object->setProperty(qUtf8Printable(name == "unit" ? unit : name), value);
+    return rowsIn(QVariant::fromValue(object), 100'000);
+}
+
 QJsonObject jsonRows()
 {
     return QJsonObject::fromVariantMap(rowsIn(QVariantMap{{"unit", 7}}, 300'000).view.toMap());
@@ -118,13 +128,15 @@ const QMap<QString, CaseMaker> CASES{
          return rowsIn(QVariant::fromValue(outer<QHash<QString, int>>(4'000)), 10'000);
      }},
     {"map of 10,000", [](QObject&) { return rowsIn(outer<QVariantMap>(10'000), 100'000); }},
-    {"object of 10,000",
-     [](QObject& owner) {
-         auto* object = new QObject(&owner);
-         for (const auto& [name, value] : outer<QVariantMap>(10'000).asKeyValueRange())
-             object->setProperty(qUtf8Printable(name), value);
-         return rowsIn(QVariant::fromValue(object), 100'000);
+    {"object of 10,000", [](QObject& owner) { return objectRows(owner, "unit"); }},
+    {"map of 10,000 without the unit",
+     [](QObject&) {
+         QVariantMap map = outer<QVariantMap>(10'000);
+         map.remove("unit");
+         return rowsIn(map, 100'000);
      }},
+    {"object of 10,000 without the unit",
+     [](QObject& owner) { return objectRows(owner, "other"); }},
     {"double",
      [](QObject&) {
          return Case{megabyteOf("<li>{{name}}</li>\n"), QVariantMap{{"name", "Ann"}}};

@@ -76,7 +76,16 @@ QVariant Context::search(const QString& name, const QStringList& parts, qsizetyp
 {
     if (searched)
         *searched += std::max<qsizetype>(1, parts.size());
-    const QVariant value = valueIn(m_view, name, parts);
+    // A falsy value is looked up again through the chain, but each view is read for it once: a
+    // record takes a time that grows with its dynamic properties to find that it lacks one.
+    QVariant value;
+    if (const auto read = m_falsyReads.constFind(name); read != m_falsyReads.cend()) {
+        value = *read;
+    } else {
+        value = valueIn(m_view, name, parts);
+        if (!Value(value).isTruthy())
+            m_falsyReads.insert(name, value);
+    }
     // An outer view is read through its own context, which keeps what it found.
     return Value(value).kind() != Value::Kind::None || !m_parent
         ? value

@@ -50,6 +50,8 @@ private:
     QVariant m_view;
     std::shared_ptr<Context> m_parent;
     QHash<QString, QVariant> m_cache;
+    /// What this context's own view gives for a name, where that is falsy.
+    QHash<QString, QVariant> m_falsyReads;
 };
 
 } // namespace kit::templating
