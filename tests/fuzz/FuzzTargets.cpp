@@ -126,6 +126,13 @@ void readHtml(const QByteArray& input)
     }
 }
 
+/// Each byte that is no UTF-8 stands for a lone high surrogate, as a text cut within an emoji
+/// ends with, which no UTF-8 can carry.
+QString templateText(const QByteArray& input)
+{
+    return QString::fromUtf8(input).replace(QChar::ReplacementCharacter, QChar(0xD83D));
+}
+
 void readTemplate(const QByteArray& input)
 {
     const templating::Callable lambda = [](const templating::Call& call) {
@@ -142,7 +149,7 @@ void readTemplate(const QByteArray& input)
         {"map", QVariantMap{{"inner", QVariantMap{{"name", 1.5}}}}},
         {"wrap", QVariant::fromValue(wrap)},
     };
-    const QString text = QString::fromUtf8(input);
+    const QString text = templateText(input);
     const QMap<QString, QString> partials{{"row", "[{{name}}]"}, {"self", text}};
     errorOf([&] { MustacheScriptum().render(text, view, partials); });
 }
@@ -162,7 +169,7 @@ QString readingOf(const QVariant& view)
 void readTemplateOverJson(const QByteArray& input)
 {
     const qsizetype lineEnd = input.indexOf('\n');
-    const QString text = QString::fromUtf8(input.mid(lineEnd + 1));
+    const QString text = templateText(input.mid(lineEnd + 1));
     QJsonValue json;
     if (lineEnd >= 0)
         errorOf([&] { json = parseJson(QString::fromUtf8(input.first(lineEnd))); });

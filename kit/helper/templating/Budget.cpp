@@ -25,6 +25,8 @@ constexpr qsizetype PASSES = 4;
 /// A view searched for a name takes about as long as two tokens rendered: the floor of steps goes
 /// by as fast in names that no view holds, searched for deep in sections, as in a square table.
 constexpr qsizetype STEPS_OF_A_SEARCH = 2;
+/// A parse goes through about as many characters in the time of a step.
+constexpr qsizetype CHARACTERS_OF_A_STEP = 8;
 
 } // namespace
 
@@ -93,6 +95,11 @@ void Budget::allow()
 void Budget::search(qsizetype views)
 {
     spend(STEPS_OF_A_SEARCH * views);
+}
+
+void Budget::parse(Size size)
+{
+    spend(1 + size.parts + size.characters / CHARACTERS_OF_A_STEP);
 }
 
 void ViewMeasure::add(const QVariant& value)

@@ -62,6 +62,9 @@ public:
     void spend(qsizetype steps, qsizetype characters = 0);
     /// Spends what a search for a name through so many views takes, each view a few steps.
     void search(qsizetype views);
+    /// Spends what the parse of a template of that size takes: a step for each token, and one for
+    /// each few characters.
+    void parse(Size size);
 
 private:
     /// Of a render: its steps, and the characters that it has written.

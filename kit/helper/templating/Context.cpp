@@ -37,6 +37,7 @@ Context::Context(const QVariant& view, std::shared_ptr<Context> parent)
     : m_item(view)
     , m_view(Value(view).isTruthy() ? view : QVariantMap())
     , m_parent(std::move(parent))
+    , m_isObject(Value(m_view).kind() == Value::Kind::Object)
 {
 }
 
@@ -76,14 +77,14 @@ QVariant Context::search(const QString& name, const QStringList& parts, qsizetyp
 {
     if (searched)
         *searched += std::max<qsizetype>(1, parts.size());
-    // A falsy value is looked up again through the chain, but each view is read for it once: a
-    // record takes a time that grows with its dynamic properties to find that it lacks one.
+    // A falsy value is looked up again through the chain, but an object is read for it once: it
+    // takes a time that grows with its dynamic properties to find that it lacks one.
     QVariant value;
     if (const auto read = m_falsyReads.constFind(name); read != m_falsyReads.cend()) {
         value = *read;
     } else {
         value = valueIn(m_view, name, parts);
-        if (!Value(value).isTruthy())
+        if (m_isObject && !Value(value).isTruthy())
             m_falsyReads.insert(name, value);
     }
     // An outer view is read through its own context, which keeps what it found.

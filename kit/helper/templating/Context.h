@@ -50,7 +50,9 @@ private:
     QVariant m_view;
     std::shared_ptr<Context> m_parent;
     QHash<QString, QVariant> m_cache;
-    /// What this context's own view gives for a name, where that is falsy.
+    /// Whether the view is an object, whose members take long to find that it lacks.
+    bool m_isObject;
+    /// What the view gives for a name, where that is falsy, when it is an object.
     QHash<QString, QVariant> m_falsyReads;
 };
 

@@ -166,7 +166,7 @@ CompiledTemplate Writer::parse(const QString& text)
 {
     CompiledTemplate compiled = compileTokens(Parser::parse(text, m_tags), text);
     if (m_budget)
-        m_budget->spend(1 + compiled.m_size.parts);
+        m_budget->parse(compiled.m_size);
     return compiled;
 }
 
@@ -174,20 +174,6 @@ CompiledTemplate Writer::cache(const QString& text, const CompiledTemplate& comp
 {
     m_templates.insert(text, new CompiledTemplate(compiled),
                        compiled.m_size.characters + TOKEN_COST * (1 + compiled.m_size.parts));
-    return compiled;
-}
-
-CompiledTemplate Writer::compileSectionText(const QString& text)
-{
-    if (const CompiledTemplate* cached = m_templates.object(text))
-        return *cached;
-    const std::pair key(text, m_tags.parts);
-    if (const auto parsed = m_sectionParses.constFind(key); parsed != m_sectionParses.cend()) {
-        m_tags = parsed->tags;
-        return cache(text, parsed->compiled);
-    }
-    const CompiledTemplate compiled = cache(text, parse(text));
-    m_sectionParses.insert(key, {compiled, m_tags});
     return compiled;
 }
 
@@ -214,10 +200,8 @@ QString Writer::renderAlone(const CompiledTemplate& compiled, Context& context, 
     if (isOutermost)
         m_budget.emplace(context.view());
     const auto endBudget = qScopeGuard([&] {
-        if (isOutermost) {
+        if (isOutermost)
             m_budget.reset();
-            m_sectionParses.clear();
-        }
     });
 
     if (counts)
@@ -280,10 +264,8 @@ void Writer::renderSection(const Token& section, Context& context, const QString
         // lambda is handed is written, and so is its result, which may hold what it rendered: a
         // text that lambdas pass on counts at each of them, as each copies it.
         const QString raw = text.mid(section.end, section.closingPosition - section.end);
-        const auto renderHere = [this, raw,
-                                 here = context.shared_from_this()](const QString& inner) {
-            return renderAlone(inner == raw ? compileSectionText(inner) : compile(inner), *here,
-                               false);
+        const auto renderHere = [this, here = context.shared_from_this()](const QString& inner) {
+            return renderAlone(compile(inner), *here, false);
         };
         m_budget->spend(0, raw.size());
         const auto lambda = value.variant().value<Callable>();

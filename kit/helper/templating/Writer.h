@@ -64,12 +64,10 @@ public:
 private:
     friend class CompiledTemplate;
 
-    /// A parse within a render is charged to it, as lambdas may have a render parse without end.
+    /// A parse within a render is charged to it, as lambdas may have a render parse without end,
+    /// and parse again each text that the cache holds no more.
     CompiledTemplate parse(const QString& text);
     CompiledTemplate cache(const QString& text, const CompiledTemplate& compiled);
-    /// As compile, for the text of its own section that a lambda renders. A render parses such a
-    /// text only once for each set of delimiters, whatever the cache has let go of meanwhile.
-    CompiledTemplate compileSectionText(const QString& text);
     void adopt(const Partials& partials);
     /// Renders within the budget of the render under way, or else within a budget of its own.
     /// `counts`: whether the template's size counts towards the budget.
@@ -83,19 +81,12 @@ private:
     void writeValue(const QVariant& value, bool escapes, QString& output);
     QVariant lookup(Context& context, const QString& name);
 
-    /// What a section's text gave, and the delimiters that it left.
-    struct SectionParse {
-        CompiledTemplate compiled;
-        Tags tags;
-    };
-
     Tags m_tags{"{{", "}}"};
     QCache<QString, CompiledTemplate> m_templates;
     QHash<QString, std::optional<CompiledTemplate>> m_partials;
     PartialLoader m_loader;
     int m_depth = 0;
     std::optional<Budget> m_budget; ///< Of the outermost render under way.
-    QHash<std::pair<QString, QStringList>, SectionParse> m_sectionParses; ///< Of that render.
 };
 
 } // namespace kit::templating
