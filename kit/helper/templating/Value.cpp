@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace kit::templating {
 
@@ -74,6 +75,20 @@ const void* sharedDataOf(const Container& container)
     static_assert(sizeof(Container) == sizeof(void*));
     const void* data = nullptr;
     std::memcpy(&data, &container, sizeof data);
+    return data;
+}
+
+/// The data that the copies of one of Qt's own containers share, to which each holds a pointer
+/// before anything else; null for any other value.
+const void* sharedContainerDataOf(const QVariant& value)
+{
+    static constexpr std::string_view SHARED[] = {"QList<", "QMap<",      "QHash<",
+                                                  "QSet<",  "QMultiMap<", "QMultiHash<"};
+    const std::string_view type = value.metaType().name();
+    if (std::ranges::none_of(SHARED, [&](std::string_view kind) { return type.starts_with(kind); }))
+        return nullptr;
+    const void* data = nullptr;
+    std::memcpy(&data, value.constData(), sizeof data);
     return data;
 }
 
@@ -413,7 +428,9 @@ const void* Value::identity() const
     case QMetaType::QJsonObject:
         return sharedDataOf(held<QJsonObject>(m_value));
     default:
-        return platform::objectIn(m_value);
+        if (const QObject* object = platform::objectIn(m_value))
+            return object;
+        return sharedContainerDataOf(m_value);
     }
 }
 

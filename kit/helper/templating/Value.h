@@ -63,7 +63,8 @@ public:
     void forEachMember(const std::function<void(const QVariant&)>& visit) const;
 
     /// What several places share when they hold this value, or null for a value whose copies share
-    /// nothing: a list, a map, a JSON container, an object or a text. Constant time.
+    /// nothing: a list, a map, a JSON container, one of Qt's other containers, an object or a
+    /// text. Constant time.
     const void* identity() const;
     /// The characters of a text, and 0 for any other value. Constant time.
     qsizetype length() const;

@@ -288,6 +288,13 @@ private slots:
             {"list", QVariantList{1, 2, 3}},
             {"copies", QStringList(1'000'000, QString(1'000, 'c'))},
         }) << TWELVE_DEEP << TOO_MUCH;
+        QTest::newRow("a typed list that a thousand places share") << Build([](QObject*) {
+            const QList<int> shared(1'000, 7);
+            return QVariantMap{
+                {"list", QVariantList{1, 2, 3}},
+                {"copies", QVariantList(1'000, QVariant::fromValue(shared))},
+            };
+        }) << TWELVE_DEEP << TOO_MUCH;
         QTest::newRow("a JSON object that holds each level twice") << Build([](QObject*) {
             QJsonObject doubled{{"leaf", 1}};
             for (int level = 0; level < 22; ++level)
