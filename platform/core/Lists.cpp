@@ -1,6 +1,7 @@
 #include "platform/core/Lists.h"
 
 #include "platform/core/ListModel.h"
+#include "platform/text/Conversions.h"
 
 #include <QSequentialIterable>
 
@@ -8,7 +9,7 @@ namespace platform {
 
 ListModelBase* asListModel(const QVariant& value)
 {
-    return qobject_cast<ListModelBase*>(value.value<QObject*>());
+    return qobject_cast<ListModelBase*>(objectIn(value));
 }
 
 namespace {
@@ -28,24 +29,6 @@ std::optional<QVariantList> listItems(const QVariant& list)
     if (const ListModelBase* model = asListModel(list))
         return model->values();
     return isPlainList(list) ? std::optional(list.value<QVariantList>()) : std::nullopt;
-}
-
-std::optional<qsizetype> listSize(const QVariant& list)
-{
-    if (const ListModelBase* model = asListModel(list))
-        return model->count();
-    return isPlainList(list) ? std::optional(list.value<QSequentialIterable>().size())
-                             : std::nullopt;
-}
-
-std::optional<QVariant> listItem(const QVariant& list, qsizetype index)
-{
-    const std::optional<qsizetype> size = listSize(list);
-    if (!size || index < 0 || index >= *size)
-        return std::nullopt;
-    if (const ListModelBase* model = asListModel(list))
-        return model->get(int(index));
-    return list.value<QSequentialIterable>().at(index);
 }
 
 void setListItems(QVariant& list, const QVariantList& items)

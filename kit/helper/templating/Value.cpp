@@ -2,6 +2,7 @@
 
 #include "kit/helper/templating/Context.h"
 #include "platform/core/ListModel.h"
+#include "platform/core/Lists.h"
 #include "platform/text/Conversions.h"
 #include "platform/text/DateFormat.h"
 
@@ -90,11 +91,6 @@ const void* sharedContainerDataOf(const QVariant& value)
     const void* data = nullptr;
     std::memcpy(&data, value.constData(), sizeof data);
     return data;
-}
-
-const platform::ListModelBase* listModelIn(const QVariant& value)
-{
-    return qobject_cast<const platform::ListModelBase*>(platform::objectIn(value));
 }
 
 const QMetaObject* gadgetClassOf(const QVariant& value)
@@ -200,7 +196,7 @@ Value::Value(QVariant value)
         m_kind = Kind::Callable;
     else if (flags.testFlag(QMetaType::PointerToQObject))
         m_kind = !platform::objectIn(m_value) ? Kind::None
-            : listModelIn(m_value)            ? Kind::List
+            : platform::asListModel(m_value)  ? Kind::List
                                               : Kind::Object;
     else if (flags.testFlag(QMetaType::IsGadget))
         m_kind = Kind::Object;
@@ -247,7 +243,7 @@ qsizetype Value::size() const
     case QMetaType::QJsonArray:
         return held<QJsonArray>(m_value).size();
     default:
-        if (const platform::ListModelBase* model = listModelIn(m_value))
+        if (const platform::ListModelBase* model = platform::asListModel(m_value))
             return model->count();
         return m_value.value<QSequentialIterable>().size();
     }
@@ -265,7 +261,7 @@ QVariant Value::item(qsizetype index) const
     case QMetaType::QJsonArray:
         return fromJson(held<QJsonArray>(m_value).at(index));
     default:
-        if (const platform::ListModelBase* model = listModelIn(m_value))
+        if (const platform::ListModelBase* model = platform::asListModel(m_value))
             return model->get(int(index));
         return walkTo(index);
     }
@@ -325,7 +321,7 @@ std::optional<QVariant> Value::member(const QString& name) const
         if (isIndex)
             return item(index);
         // An observable list is also an object with properties of its own.
-        const platform::ListModelBase* model = listModelIn(m_value);
+        const platform::ListModelBase* model = platform::asListModel(m_value);
         return model ? model->property(qUtf8Printable(name)) : QVariant();
     }
     case Kind::Text:
@@ -361,7 +357,7 @@ void Value::forEachMember(const std::function<void(const QVariant&)>& visit) con
         if (m_value.typeId() == QMetaType::QVariantList) {
             for (const QVariant& item : held<QVariantList>(m_value))
                 visit(item);
-        } else if (listModelIn(m_value) || m_value.typeId() == QMetaType::QStringList
+        } else if (platform::asListModel(m_value) || m_value.typeId() == QMetaType::QStringList
                    || m_value.typeId() == QMetaType::QJsonArray) {
             for (qsizetype index = 0, count = size(); index < count; ++index)
                 visit(item(index));
@@ -464,9 +460,10 @@ void Value::writeText(const Sink& sink) const
         sink.step();
         if (!item.isList())
             item.writePlain(sink);
-        else if (!listModelIn(item.m_value) || std::ranges::none_of(open, [&](const Open& outer) {
-                     return outer.list.identity() == item.identity();
-                 })) {
+        else if (!platform::asListModel(item.m_value)
+                 || std::ranges::none_of(open, [&](const Open& outer) {
+                        return outer.list.identity() == item.identity();
+                    })) {
             const qsizetype size = item.size();
             open.push_back({std::move(item), 0, size});
         }
