@@ -37,7 +37,6 @@ Context::Context(const QVariant& view, std::shared_ptr<Context> parent)
     : m_item(view)
     , m_view(Value(view).isTruthy() ? view : QVariantMap())
     , m_parent(std::move(parent))
-    , m_isObject(Value(m_view).kind() == Value::Kind::Object)
 {
 }
 
@@ -84,7 +83,7 @@ QVariant Context::search(const QString& name, const QStringList& parts, qsizetyp
         value = *read;
     } else {
         value = valueIn(m_view, name, parts);
-        if (m_isObject && !Value(value).isTruthy())
+        if (!Value(value).isTruthy() && Value(m_view).kind() == Value::Kind::Object)
             m_falsyReads.insert(name, value);
     }
     // An outer view is read through its own context, which keeps what it found.

@@ -50,9 +50,8 @@ private:
     QVariant m_view;
     std::shared_ptr<Context> m_parent;
     QHash<QString, QVariant> m_cache;
-    /// Whether the view is an object, whose members take long to find that it lacks.
-    bool m_isObject;
-    /// What the view gives for a name, where that is falsy, when it is an object.
+    /// What the view gives for a name, where that is falsy, when it is an object: it takes long
+    /// to find that it lacks a member.
     QHash<QString, QVariant> m_falsyReads;
 };
 

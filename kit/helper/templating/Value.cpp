@@ -69,18 +69,24 @@ QVariant fromJson(const QJsonDocument& document)
     return document.isObject() ? QVariant(document.object()) : QVariant();
 }
 
-/// A JSON container holds nothing but a pointer to the data that its copies share.
+/// The data that the copies of one of Qt's implicitly shared containers share, to which each
+/// holds a pointer before anything else.
+const void* sharedDataAt(const void* container)
+{
+    const void* data = nullptr;
+    std::memcpy(&data, container, sizeof data);
+    return data;
+}
+
+/// A JSON container holds nothing but that pointer.
 template <typename Container>
 const void* sharedDataOf(const Container& container)
 {
     static_assert(sizeof(Container) == sizeof(void*));
-    const void* data = nullptr;
-    std::memcpy(&data, &container, sizeof data);
-    return data;
+    return sharedDataAt(&container);
 }
 
-/// The data that the copies of one of Qt's own containers share, to which each holds a pointer
-/// before anything else; null for any other value.
+/// The same for one of Qt's other containers; null for any other value.
 const void* sharedContainerDataOf(const QVariant& value)
 {
     static constexpr std::string_view SHARED[] = {"QList<", "QMap<",      "QHash<",
@@ -88,9 +94,7 @@ const void* sharedContainerDataOf(const QVariant& value)
     const std::string_view type = value.metaType().name();
     if (std::ranges::none_of(SHARED, [&](std::string_view kind) { return type.starts_with(kind); }))
         return nullptr;
-    const void* data = nullptr;
-    std::memcpy(&data, value.constData(), sizeof data);
-    return data;
+    return sharedDataAt(value.constData());
 }
 
 const QMetaObject* gadgetClassOf(const QVariant& value)
