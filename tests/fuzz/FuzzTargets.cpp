@@ -179,8 +179,9 @@ void readTemplateOverJson(const QByteArray& input)
         views.append(QJsonDocument(json.toObject()));
     else if (json.isArray())
         views.append(QJsonDocument(json.toArray()));
-    for (const QVariant& view : views)
-        require(readingOf(view) == readingOf(views.first()), "Each form of a view reads alike.");
+    const QString reading = readingOf(views.first());
+    for (const QVariant& view : views.sliced(1))
+        require(readingOf(view) == reading, "Each form of a view reads alike.");
 
     const QMap<QString, QString> partials{{"row", "[{{name}}]"}, {"self", text}};
     const QVariant& view = views.at(input.size() % views.size());
