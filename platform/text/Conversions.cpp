@@ -42,9 +42,13 @@ double wholeTextNumber(QStringView text)
     return decimalPrefix(text).size() == text.size() ? decimalValue(text) : qQNaN();
 }
 
+/// A plain pointer to a QObject, or one of Qt's smart pointers to one.
 bool isObject(const QVariant& value)
 {
-    return value.metaType().flags().testFlag(QMetaType::PointerToQObject);
+    constexpr QMetaType::TypeFlags POINTERS = QMetaType::PointerToQObject
+        | QMetaType::SharedPointerToQObject | QMetaType::WeakPointerToQObject
+        | QMetaType::TrackingPointerToQObject;
+    return bool(value.metaType().flags() & POINTERS);
 }
 
 } // namespace
@@ -57,7 +61,7 @@ QObject* objectIn(const QVariant& value)
 bool isNone(const QVariant& value)
 {
     return !value.isValid() || value.typeId() == QMetaType::Nullptr
-        || (isObject(value) && !value.value<QObject*>());
+        || (isObject(value) && !objectIn(value));
 }
 
 bool isNumber(const QVariant& value)

@@ -16,7 +16,8 @@ bool isNone(const QVariant& value);
 bool isNumber(const QVariant& value);
 bool isText(const QVariant& value);
 bool isBoolean(const QVariant& value);
-/// The object that the value points to; null for a value that is no pointer to a QObject.
+/// The object that the value points to, through a plain pointer, a QPointer or a shared or weak
+/// pointer; null for a value that is none of these.
 QObject* objectIn(const QVariant& value);
 
 /// A text must be a decimal or "0x" number as a whole, and a blank one is 0. A truth value is 0 or

@@ -2,6 +2,9 @@
 
 #include "tests/support/TestRegistry.h"
 
+#include <QPointer>
+#include <QSharedPointer>
+
 using namespace platform;
 
 class ConversionsTest : public QObject {
@@ -62,6 +65,24 @@ private slots:
             {QVariantMap(), "[object Object]"}};
         for (const auto& [value, text] : cases)
             QCOMPARE(toText(value), text);
+    }
+
+    void findsTheObjectBehindAnyPointer()
+    {
+        QObject object;
+        const auto shared = QSharedPointer<QObject>::create();
+        const std::tuple<QVariant, const QObject*, bool> cases[] = {
+            {QVariant::fromValue(&object), &object, false},
+            {QVariant::fromValue(QPointer<QObject>(&object)), &object, false},
+            {QVariant::fromValue(shared), shared.get(), false},
+            {QVariant::fromValue(shared.toWeakRef()), shared.get(), false},
+            {QVariant::fromValue(QPointer<QObject>()), nullptr, true},
+            {QVariant::fromValue(quintptr(&object)), nullptr, false},
+            {{}, nullptr, true}};
+        for (const auto& [value, pointee, isNothing] : cases) {
+            QCOMPARE(objectIn(value), pointee);
+            QCOMPARE(isNone(value), isNothing);
+        }
     }
 
     void tellsTruthAndLooseEquality()
