@@ -24,10 +24,11 @@ constexpr int FORMATTED_ROWS = 300'000;
 /// Each row names the outer value, which holds `unit`, in which its rows are written.
 const QString ROWS = "{{#outer}}{{#rows}}<li>{{name}}: {{value}} {{unit}}</li>{{/rows}}{{/outer}}";
 
-/// A template and its view.
+/// A template and its view, and the limits of its render.
 struct Case {
     QString text;
     QVariant view;
+    kit::templating::Limits limits{};
 };
 
 /// Makes a case. What its view holds as objects lives as long as `owner`.
@@ -152,9 +153,14 @@ const QMap<QString, CaseMaker> CASES{
      }},
     {"shared format",
      [](QObject&) { return formattedRows([](int) { return "<b>{{name}}</b> #"; }); }},
+    // Each of these rows parses a format of its own, some 45 steps a row in all: more than the
+    // default limits allow.
     {"own formats",
      [](QObject&) {
-         return formattedRows([](int row) { return QString("<b>{{name}}</b> #%1").arg(row); });
+         Case measured =
+             formattedRows([](int row) { return QString("<b>{{name}}</b> #%1").arg(row); });
+         measured.limits.steps = 20'000'000;
+         return measured;
      }},
 };
 
@@ -173,7 +179,9 @@ int main(int argc, char* argv[])
 
     try {
         const double start = now();
-        kit::MustacheScriptum().render(measured.text, measured.view);
+        kit::MustacheScriptum engine;
+        engine.setLimits(measured.limits);
+        engine.render(measured.text, measured.view);
         report("time", now() - start);
         report("memory", peakMemory());
         return EXIT_SUCCESS;

@@ -13,10 +13,22 @@ namespace kit {
 /// - A lambda's output is neither escaped nor rendered again; see templating::Call.
 /// - Delimiters and partials stay with the engine for later templates. Partials are not indented.
 /// - A line that holds only a tag is removed only when a newline ends it.
+///
+/// Each render has fixed templating::Limits, whatever its view holds, and a render that would go
+/// past one stops with an Error that names it. By default a render may take 5.6 million steps (a
+/// step is a token parsed or rendered, an item of a section or of a text form, or half a view
+/// searched for a name), write 32 million characters in all, what lambdas render included, and
+/// hold 256 MiB at once of output, lambdas' texts and templates in use. In a release build that
+/// lets through a table of a million cells or 300,000 rows of five values each, and stops a
+/// runaway within about a second. setLimits raises or lowers any of them.
 class MustacheScriptum {
 public:
-    /// Throws an Error for a malformed template, and for one that nests too deeply, or that takes
-    /// or writes far more than its template and view hold (see templating::Budget).
+    /// Those of each render from now on.
+    void setLimits(const templating::Limits& limits) { m_writer.setLimits(limits); }
+    const templating::Limits& limits() const { return m_writer.limits(); }
+
+    /// Throws an Error for a malformed template, and for one that nests too deeply or goes past
+    /// the limits.
     QString render(const QString& text, const QVariant& view,
                    const templating::Partials& partials = {})
     {

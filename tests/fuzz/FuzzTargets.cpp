@@ -3,6 +3,7 @@
 #include "kit/helper/MustacheScriptum.h"
 #include "kit/util/XMLSerialiser.h"
 #include "kit/util/XmlUtils.h"
+#include "kit/vo/NameValuePairVO.h"
 #include "platform/core/Error.h"
 #include "platform/net/EventStreamParser.h"
 #include "platform/text/Json.h"
@@ -133,6 +134,18 @@ QString templateText(const QByteArray& input)
     return QString::fromUtf8(input).replace(QChar::ReplacementCharacter, QChar(0xD83D));
 }
 
+/// Lower than the defaults, as this build takes some five times as long, so that a render refused
+/// stops within a third of the time that an input may take, also while the machine is busy.
+const templating::Limits FUZZ_LIMITS{.steps = 500'000, .characters = 3'000'000, .memory = 32 << 20};
+
+/// An engine within those limits.
+QString render(const QString& text, const QVariant& view, const QMap<QString, QString>& partials)
+{
+    MustacheScriptum engine;
+    engine.setLimits(FUZZ_LIMITS);
+    return engine.render(text, view, partials);
+}
+
 void readTemplate(const QByteArray& input)
 {
     const templating::Callable lambda = [](const templating::Call& call) {
@@ -151,21 +164,48 @@ void readTemplate(const QByteArray& input)
     };
     const QString text = templateText(input);
     const QMap<QString, QString> partials{{"row", "[{{name}}]"}, {"self", text}};
-    errorOf([&] { MustacheScriptum().render(text, view, partials); });
+    errorOf([&] { render(text, view, partials); });
 }
 
-/// What the engine reads of a view: its size, as a render's budget measures it, and its text form.
+/// What the engine reads of a view: its kind and its text form.
 QString readingOf(const QVariant& view)
 {
-    templating::ViewMeasure measure;
-    measure.add(view);
-    return QString("%1 %2 %3 ").arg(measure.places).arg(measure.values).arg(measure.characters)
-        + templating::Writer::escapeHtml(view);
+    return templating::Writer::getTypeof(view) + ' ' + templating::Writer::escapeHtml(view);
+}
+
+/// The JSON in the kinds of value that a caller's own view may hold: a null as an invalid value, an
+/// array as a vector, an object with a name as a gadget, which has no other members, and any other
+/// object as a hash. What nests deeper than a stack would take stays JSON.
+QVariant typedForm(const QJsonValue& json, int depth = 0)
+{
+    constexpr int DEEPEST = 500;
+    if (json.isNull())
+        return {};
+    if (depth == DEEPEST)
+        return json;
+    if (json.isArray()) {
+        std::vector<QVariant> items;
+        for (const QJsonValue item : json.toArray())
+            items.push_back(typedForm(item, depth + 1));
+        return QVariant::fromValue(items);
+    }
+    if (json.isObject()) {
+        const QJsonObject object = json.toObject();
+        if (object.contains("name"))
+            return QVariant::fromValue(
+                NameValuePairVO(object["name"].toString(), typedForm(object["value"], depth + 1)));
+        QVariantHash members;
+        for (auto member = object.begin(); member != object.end(); ++member)
+            members.insert(member.key(), typedForm(member.value(), depth + 1));
+        return members;
+    }
+    return json.toVariant();
 }
 
 /// The input is a view as JSON on its first line, and then a template. The view is read alike as
-/// parsed, as a variant tree and as a document, and each input renders over one of those in turn:
-/// a render refused at the floor takes a good part of an input's time in this build.
+/// parsed, as a variant tree and as a document, and each input renders over one of those in turn,
+/// or over the view in the kinds of value that a caller's own may hold: a render refused at a
+/// limit takes a good part of an input's time in this build.
 void readTemplateOverJson(const QByteArray& input)
 {
     const qsizetype lineEnd = input.indexOf('\n');
@@ -183,9 +223,10 @@ void readTemplateOverJson(const QByteArray& input)
     for (const QVariant& view : views.sliced(1))
         require(readingOf(view) == reading, "Each form of a view reads alike.");
 
+    views.append(typedForm(json));
     const QMap<QString, QString> partials{{"row", "[{{name}}]"}, {"self", text}};
     const QVariant& view = views.at(input.size() % views.size());
-    errorOf([&] { MustacheScriptum().render(text, view, partials); });
+    errorOf([&] { render(text, view, partials); });
 }
 
 void readValueTree(const QByteArray& input)

@@ -1,19 +1,34 @@
 #include "kit/helper/templating/Context.h"
 
+#include "kit/helper/templating/Render.h"
 #include "kit/helper/templating/Value.h"
 #include "platform/core/Error.h"
+#include "platform/text/Conversions.h"
 
 namespace kit::templating {
 
 namespace {
 
-QVariant followDottedName(QVariant value, const QString& name, const QStringList& parts)
+/// A view searched for a name takes about as long as two tokens rendered.
+constexpr qsizetype STEPS_OF_A_SEARCH = 2;
+
+std::optional<QVariant> memberOf(const Value& value, const QString& name, Render* render)
+{
+    if (render && value.kind() == Value::Kind::Object) {
+        if (QObject* object = platform::objectIn(value.variant()))
+            return render->properties.member(object, name);
+    }
+    return value.member(name);
+}
+
+QVariant followDottedName(QVariant value, const QString& name, const QStringList& parts,
+                          Render* render)
 {
     for (const QString& part : parts) {
         const Value current(value);
         if (!current.isTruthy())
             break;
-        const std::optional<QVariant> member = current.member(part);
+        const std::optional<QVariant> member = memberOf(current, part, render);
         if (!member) {
             throw platform::Error(
                 QString(R"(Error in mustache template - there is no "%1" along "%2".)")
@@ -25,10 +40,11 @@ QVariant followDottedName(QVariant value, const QString& name, const QStringList
 }
 
 /// `parts`: those of a dotted name, or none.
-QVariant valueIn(const QVariant& view, const QString& name, const QStringList& parts)
+QVariant valueIn(const QVariant& view, const QString& name, const QStringList& parts,
+                 Render* render)
 {
-    return parts.isEmpty() ? Value(view).member(name).value_or(QVariant())
-                           : followDottedName(view, name, parts);
+    return parts.isEmpty() ? memberOf(Value(view), name, render).value_or(QVariant())
+                           : followDottedName(view, name, parts, render);
 }
 
 } // namespace
@@ -51,45 +67,35 @@ std::shared_ptr<Context> Context::push(const QVariant& view)
     return std::make_shared<Context>(view, shared_from_this());
 }
 
-QVariant Context::lookup(const QString& name, qsizetype* searched)
+QVariant Context::lookup(const QString& name, Render* render)
 {
     // What "." gives cannot change, so it needs no room in the cache.
     const QStringList parts = name.contains('.') && name != "." ? name.split('.') : QStringList();
-    const QVariant value = name == "." ? m_item : find(name, parts, searched);
+    const QVariant value = name == "." ? m_item : find(name, parts, render);
     if (Value(value).kind() == Value::Kind::Callable)
         return static_cast<const Callable*>(value.constData())->operator()({m_view});
     return value;
 }
 
-QVariant Context::find(const QString& name, const QStringList& parts, qsizetype* searched)
+QVariant Context::find(const QString& name, const QStringList& parts, Render* render)
 {
-    // A falsy value is looked up again each time, and so needs no room in the cache either.
     if (const auto cached = m_cache.constFind(name); cached != m_cache.cend())
         return *cached;
-    const QVariant value = search(name, parts, searched);
+    const QVariant value = search(name, parts, render);
     if (Value(value).isTruthy())
         m_cache.insert(name, value);
     return value;
 }
 
-QVariant Context::search(const QString& name, const QStringList& parts, qsizetype* searched)
+QVariant Context::search(const QString& name, const QStringList& parts, Render* render)
 {
-    if (searched)
-        *searched += std::max<qsizetype>(1, parts.size());
-    // A falsy value is looked up again through the chain, but an object is read for it once: it
-    // takes a time that grows with its dynamic properties to find that it lacks one.
-    QVariant value;
-    if (const auto read = m_falsyReads.constFind(name); read != m_falsyReads.cend()) {
-        value = *read;
-    } else {
-        value = valueIn(m_view, name, parts);
-        if (!Value(value).isTruthy() && Value(m_view).kind() == Value::Kind::Object)
-            m_falsyReads.insert(name, value);
-    }
+    if (render)
+        render->budget.spend(STEPS_OF_A_SEARCH * std::max<qsizetype>(1, parts.size()));
+    const QVariant value = valueIn(m_view, name, parts, render);
     // An outer view is read through its own context, which keeps what it found.
     return Value(value).kind() != Value::Kind::None || !m_parent
         ? value
-        : m_parent->find(name, parts, searched);
+        : m_parent->find(name, parts, render);
 }
 
 } // namespace kit::templating

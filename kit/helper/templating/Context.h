@@ -20,6 +20,8 @@ struct Call {
 /// A value of a view that is computed each time it is looked up.
 using Callable = std::function<QVariant(const Call&)>;
 
+struct Render;
+
 /// One level of the chain of views in which names are looked up. Held by std::shared_ptr.
 class Context : public std::enable_shared_from_this<Context> {
 public:
@@ -34,25 +36,24 @@ public:
     const QVariant& view() const { return m_view; }
 
     /// The value of a name, of a dotted name or of "." in the innermost view that has one; "."
-    /// gives the view as it was given, falsy or not. Throws an Error where a dotted name leads to
-    /// a member that a record or a plain value lacks. `searched`, when given, grows by the views
-    /// searched, times the parts of a dotted name.
-    QVariant lookup(const QString& name, qsizetype* searched = nullptr);
+    /// gives the view as it was given, falsy or not. A truthy value found is kept for the name,
+    /// and anything else is looked up again each time. Throws an Error where a dotted name leads
+    /// to a member that a record or a plain value lacks. Within a render, each view searched, part
+    /// by part of a dotted name, is spent from its budget, and objects are read through what it
+    /// knows of them.
+    QVariant lookup(const QString& name, Render* render = nullptr);
 
 private:
     /// What the name gives from this view outward, through each context's cache. A callable is
     /// not called.
     /// `parts`: those of a dotted name, or none.
-    QVariant find(const QString& name, const QStringList& parts, qsizetype* searched);
-    QVariant search(const QString& name, const QStringList& parts, qsizetype* searched);
+    QVariant find(const QString& name, const QStringList& parts, Render* render);
+    QVariant search(const QString& name, const QStringList& parts, Render* render);
 
     QVariant m_item; ///< The view as it was given.
     QVariant m_view;
     std::shared_ptr<Context> m_parent;
     QHash<QString, QVariant> m_cache;
-    /// What the view gives for a name, where that is falsy, when it is an object: it takes long
-    /// to find that it lacks a member.
-    QHash<QString, QVariant> m_falsyReads;
 };
 
 } // namespace kit::templating

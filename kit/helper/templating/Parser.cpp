@@ -13,6 +13,14 @@ namespace {
 
 using Kind = Token::Kind;
 
+/// A token, with its text and what its allocation takes beside it, takes about as much as this
+/// many bytes.
+constexpr qsizetype TOKEN_BYTES = 128;
+/// A token parsed takes about as long as this many steps of a render, and a parse goes through
+/// about as many characters in the time of a step.
+constexpr qsizetype STEPS_OF_A_TOKEN = 8;
+constexpr qsizetype CHARACTERS_OF_A_STEP = 8;
+
 const QHash<QString, Kind> KINDS{
     {"#", Kind::Section},   {"^", Kind::Inverted},  {"/", Kind::Closing},    {">", Kind::Partial},
     {"{", Kind::Unescaped}, {"&", Kind::Unescaped}, {"=", Kind::Delimiters}, {"!", Kind::Comment},
@@ -72,9 +80,9 @@ Tokens nest(Tokens::iterator& next, Tokens::iterator end)
 
 } // namespace
 
-Tokens Parser::parse(const QString& text, Tags& tags)
+Tokens Parser::parse(const QString& text, Tags& tags, Budget* budget)
 {
-    Parser parser(text, tags);
+    Parser parser(text, tags, budget);
     while (!parser.m_scanner.eos()) {
         parser.readText();
         parser.readTag();
@@ -87,11 +95,28 @@ Tokens Parser::parse(const QString& text, Tags& tags)
     return nest(next, parser.m_tokens.end());
 }
 
-Parser::Parser(const QString& text, Tags& tags)
+qsizetype Parser::bytesOf(qsizetype tokens, qsizetype characters)
+{
+    return tokens * TOKEN_BYTES + characters * qsizetype(sizeof(QChar));
+}
+
+Parser::Parser(const QString& text, Tags& tags, Budget* budget)
     : m_scanner(text)
     , m_tags(tags)
+    , m_budget(budget)
 {
+    if (m_budget)
+        m_held.emplace(*m_budget);
     adoptTags("Invalid tags");
+}
+
+void Parser::add(Token token)
+{
+    if (m_budget) {
+        m_budget->spend(STEPS_OF_A_TOKEN + token.value.size() / CHARACTERS_OF_A_STEP);
+        m_held->resize(m_held->bytes() + bytesOf(1, token.value.size()));
+    }
+    m_line.push_back(std::move(token));
 }
 
 void Parser::adoptTags(const QString& complaint)
@@ -111,8 +136,7 @@ void Parser::readText()
     for (qsizetype start = 0, end = 0; start < text.size(); start = end) {
         const qsizetype newline = text.indexOf('\n', start);
         end = newline < 0 ? text.size() : newline + 1;
-        m_line.push_back(
-            {Kind::Text, text.sliced(start, end - start), offset + start, offset + end});
+        add({Kind::Text, text.sliced(start, end - start), offset + start, offset + end});
         if (newline >= 0)
             endLine();
     }
@@ -129,7 +153,7 @@ void Parser::readTag()
     if (m_scanner.scan(m_closing).isEmpty())
         throw platform::Error(QString("Unclosed tag at %1").arg(m_scanner.pos()));
 
-    m_line.push_back({KINDS.value(sign, Kind::Name), value, start, m_scanner.pos()});
+    add({KINDS.value(sign, Kind::Name), value, start, m_scanner.pos()});
     track(m_line.back());
 }
 

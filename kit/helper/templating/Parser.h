@@ -1,7 +1,10 @@
 #pragma once
 
+#include "kit/helper/templating/Budget.h"
 #include "kit/helper/templating/Scanner.h"
 #include "kit/helper/templating/Token.h"
+
+#include <optional>
 
 namespace kit::templating {
 
@@ -9,11 +12,16 @@ namespace kit::templating {
 class Parser {
 public:
     /// A tag that sets delimiters changes `tags`, also if the template then turns out malformed.
-    /// Throws an Error that names the position of a fault.
-    static Tokens parse(const QString& text, Tags& tags);
+    /// Throws an Error that names the position of a fault. Within a render, each token and each
+    /// few characters are a step of its `budget`, and the tokens are held as they are made.
+    static Tokens parse(const QString& text, Tags& tags, Budget* budget = nullptr);
+    /// About what the tokens of a template take in memory.
+    static qsizetype bytesOf(qsizetype tokens, qsizetype characters);
 
 private:
-    Parser(const QString& text, Tags& tags);
+    Parser(const QString& text, Tags& tags, Budget* budget);
+
+    void add(Token token);
 
     void adoptTags(const QString& complaint);
     void readText();
@@ -25,6 +33,8 @@ private:
 
     Scanner m_scanner;
     Tags& m_tags;
+    Budget* m_budget;
+    std::optional<Held> m_held;
     Literal m_opening;
     Literal m_closing;
     Literal m_tripleClosing;

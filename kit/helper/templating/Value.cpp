@@ -19,7 +19,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 
 namespace kit::templating {
@@ -67,34 +66,6 @@ QVariant fromJson(const QJsonDocument& document)
     if (document.isArray())
         return document.array();
     return document.isObject() ? QVariant(document.object()) : QVariant();
-}
-
-/// The data that the copies of one of Qt's implicitly shared containers share, to which each
-/// holds a pointer before anything else.
-const void* sharedDataAt(const void* container)
-{
-    const void* data = nullptr;
-    std::memcpy(&data, container, sizeof data);
-    return data;
-}
-
-/// A JSON container holds nothing but that pointer.
-template <typename Container>
-const void* sharedDataOf(const Container& container)
-{
-    static_assert(sizeof(Container) == sizeof(void*));
-    return sharedDataAt(&container);
-}
-
-/// The same for one of Qt's other containers; null for any other value.
-const void* sharedContainerDataOf(const QVariant& value)
-{
-    static constexpr std::string_view SHARED[] = {"QList<", "QMap<",      "QHash<",
-                                                  "QSet<",  "QMultiMap<", "QMultiHash<"};
-    const std::string_view type = value.metaType().name();
-    if (std::ranges::none_of(SHARED, [&](std::string_view kind) { return type.starts_with(kind); }))
-        return nullptr;
-    return sharedDataAt(value.constData());
 }
 
 const QMetaObject* gadgetClassOf(const QVariant& value)
@@ -354,86 +325,6 @@ std::optional<QVariant> Value::member(const QString& name) const
     }
 }
 
-void Value::forEachMember(const std::function<void(const QVariant&)>& visit) const
-{
-    switch (m_kind) {
-    case Kind::List:
-        if (m_value.typeId() == QMetaType::QVariantList) {
-            for (const QVariant& item : held<QVariantList>(m_value))
-                visit(item);
-        } else if (platform::asListModel(m_value) || m_value.typeId() == QMetaType::QStringList
-                   || m_value.typeId() == QMetaType::QJsonArray) {
-            for (qsizetype index = 0, count = size(); index < count; ++index)
-                visit(item(index));
-        } else {
-            for (const QVariant& item : m_value.value<QSequentialIterable>())
-                visit(item);
-        }
-        return;
-    case Kind::Map:
-        if (m_value.typeId() == QMetaType::QVariantMap) {
-            for (const QVariant& member : held<QVariantMap>(m_value))
-                visit(member);
-        } else if (m_value.typeId() == QMetaType::QVariantHash) {
-            for (const QVariant& member : held<QVariantHash>(m_value))
-                visit(member);
-        } else if (m_value.typeId() == QMetaType::QJsonObject) {
-            for (const QJsonValue member : held<QJsonObject>(m_value))
-                visit(fromJson(member));
-        } else {
-            const auto map = m_value.value<QAssociativeIterable>();
-            for (auto member = map.begin(); member != map.end(); ++member)
-                visit(member.value());
-        }
-        return;
-    case Kind::Object:
-        if (const QObject* object = platform::objectIn(m_value)) {
-            const QMetaObject* meta = object->metaObject();
-            for (int index = QObject::staticMetaObject.propertyCount();
-                 index < meta->propertyCount(); ++index)
-                visit(meta->property(index).read(object));
-            for (const QByteArray& name : object->dynamicPropertyNames())
-                visit(object->property(name.constData()));
-        } else if (const QMetaObject* gadget = gadgetClassOf(m_value)) {
-            for (int index = 0; index < gadget->propertyCount(); ++index)
-                visit(gadget->property(index).readOnGadget(m_value.constData()));
-        }
-        return;
-    default:
-        return;
-    }
-}
-
-const void* Value::identity() const
-{
-    switch (m_value.typeId()) {
-    case QMetaType::QString:
-        return held<QString>(m_value).isEmpty() ? nullptr : held<QString>(m_value).constData();
-    case QMetaType::QVariantList:
-        return held<QVariantList>(m_value).isEmpty() ? nullptr
-                                                     : held<QVariantList>(m_value).constData();
-    case QMetaType::QStringList:
-        return held<QStringList>(m_value).isEmpty() ? nullptr
-                                                    : held<QStringList>(m_value).constData();
-    case QMetaType::QVariantMap: {
-        const auto& map = held<QVariantMap>(m_value);
-        return map.isEmpty() ? nullptr : &*map.cbegin();
-    }
-    case QMetaType::QVariantHash: {
-        const auto& hash = held<QVariantHash>(m_value);
-        return hash.isEmpty() ? nullptr : &*hash.cbegin();
-    }
-    case QMetaType::QJsonArray:
-        return sharedDataOf(held<QJsonArray>(m_value));
-    case QMetaType::QJsonObject:
-        return sharedDataOf(held<QJsonObject>(m_value));
-    default:
-        if (const QObject* object = platform::objectIn(m_value))
-            return object;
-        return sharedContainerDataOf(m_value);
-    }
-}
-
 qsizetype Value::length() const
 {
     return m_kind == Kind::Text ? held<QString>(m_value).size() : 0;
@@ -464,10 +355,10 @@ void Value::writeText(const Sink& sink) const
         sink.step();
         if (!item.isList())
             item.writePlain(sink);
-        else if (!platform::asListModel(item.m_value)
-                 || std::ranges::none_of(open, [&](const Open& outer) {
-                        return outer.list.identity() == item.identity();
-                    })) {
+        else if (const platform::ListModelBase* model = platform::asListModel(item.m_value);
+                 !model || std::ranges::none_of(open, [&](const Open& outer) {
+                     return platform::asListModel(outer.list.m_value) == model;
+                 })) {
             const qsizetype size = item.size();
             open.push_back({std::move(item), 0, size});
         }

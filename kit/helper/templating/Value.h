@@ -57,15 +57,6 @@ public:
     /// A map, a list or a callable without the member gives an invalid value. None where the value
     /// cannot have the member: a record that lacks it, or a plain value.
     std::optional<QVariant> member(const QString& name) const;
-    /// Calls `visit` with each value that the value holds: a list's items, a map's values, an
-    /// object's readable properties, dynamic ones included. Callables are not called. O(n), and for
-    /// a QObject's dynamic properties O(n²).
-    void forEachMember(const std::function<void(const QVariant&)>& visit) const;
-
-    /// What several places share when they hold this value, or null for a value whose copies share
-    /// nothing: a list, a map, a JSON container, one of Qt's other containers, an object or a
-    /// text. Constant time.
-    const void* identity() const;
     /// The characters of a text, and 0 for any other value. Constant time.
     qsizetype length() const;
 

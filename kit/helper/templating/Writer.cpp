@@ -1,6 +1,7 @@
 #include "kit/helper/templating/Writer.h"
 
 #include "kit/helper/templating/Parser.h"
+#include "kit/helper/templating/Render.h"
 #include "kit/helper/templating/Value.h"
 #include "platform/core/Error.h"
 
@@ -56,25 +57,35 @@ void escape(QStringView piece, const std::function<void(QStringView)>& write)
         write(piece.sliced(runStart));
 }
 
-/// A name may be searched for in the view of each section around it and in the outermost one, part
-/// by part if it is dotted.
-void addSizeOf(const Tokens& tokens, qsizetype depth, Budget::Size& size)
+qsizetype countOf(const Tokens& tokens)
 {
-    size.parts += std::ssize(tokens);
-    for (const Token& token : tokens) {
-        if (token.kind == Token::Kind::Name || token.kind == Token::Kind::Unescaped
-            || token.kind == Token::Kind::Section || token.kind == Token::Kind::Inverted)
-            size.searches += (depth + 1) * (token.value.count('.') + 1);
-        addSizeOf(token.children, depth + 1, size);
-    }
+    qsizetype count = std::ssize(tokens);
+    for (const Token& token : tokens)
+        count += countOf(token.children);
+    return count;
 }
 
-Budget::Size sizeOf(const Tokens& tokens, const QString& text)
-{
-    Budget::Size size{.characters = text.size()};
-    addSizeOf(tokens, 0, size);
-    return size;
-}
+/// Counts the tokens of a template as held while any render goes through them, each template once.
+class InUse {
+public:
+    InUse(Render& render, const void* tokens, qsizetype bytes)
+        : m_render(render)
+        , m_tokens(tokens)
+        , m_held(render.budget, render.templatesInUse[tokens]++ == 0 ? bytes : 0)
+    {
+    }
+    ~InUse()
+    {
+        if (--m_render.templatesInUse[m_tokens] == 0)
+            m_render.templatesInUse.remove(m_tokens);
+    }
+    Q_DISABLE_COPY_MOVE(InUse)
+
+private:
+    Render& m_render;
+    const void* m_tokens;
+    Held m_held;
+};
 
 } // namespace
 
@@ -82,20 +93,27 @@ CompiledTemplate::CompiledTemplate(Writer* writer, Tokens tokens, QString text)
     : m_writer(writer)
     , m_tokens(std::make_shared<Tokens>(std::move(tokens)))
     , m_text(std::move(text))
-    , m_size(sizeOf(*m_tokens, m_text))
+    , m_tokenCount(countOf(*m_tokens))
 {
 }
 
 QString CompiledTemplate::operator()(const QVariant& view, const Partials& partials) const
 {
     m_writer->adopt(partials);
-    return m_writer->renderAlone(*this, *Context::make(view), true);
+    return m_writer->renderAlone(*this, *Context::make(view));
+}
+
+qsizetype CompiledTemplate::bytes() const
+{
+    return Parser::bytesOf(m_tokenCount, m_text.size());
 }
 
 Writer::Writer()
     : m_templates(CACHE_COST)
 {
 }
+
+Writer::~Writer() = default;
 
 QString Writer::getTypeof(const QVariant& value)
 {
@@ -131,7 +149,8 @@ QString Writer::escapeHtml(const QVariant& value)
 
 QString Writer::render(const QString& text, const QVariant& view, const Partials& partials)
 {
-    return compile(text)(view, partials);
+    // The template's own parse counts too.
+    return withinRender([&] { return compile(text)(view, partials); });
 }
 
 CompiledTemplate Writer::compile(const QString& text, const std::optional<Tags>& tags)
@@ -164,16 +183,13 @@ CompiledTemplate Writer::compileTokens(Tokens tokens, const QString& text)
 
 CompiledTemplate Writer::parse(const QString& text)
 {
-    CompiledTemplate compiled = compileTokens(Parser::parse(text, m_tags), text);
-    if (m_budget)
-        m_budget->parse(compiled.m_size);
-    return compiled;
+    return compileTokens(Parser::parse(text, m_tags, m_render ? &m_render->budget : nullptr), text);
 }
 
 CompiledTemplate Writer::cache(const QString& text, const CompiledTemplate& compiled)
 {
     m_templates.insert(text, new CompiledTemplate(compiled),
-                       compiled.m_size.characters + TOKEN_COST * (1 + compiled.m_size.parts));
+                       compiled.m_text.size() + TOKEN_COST * (1 + compiled.m_tokenCount));
     return compiled;
 }
 
@@ -193,55 +209,59 @@ void Writer::adopt(const Partials& partials)
     }
 }
 
-QString Writer::renderAlone(const CompiledTemplate& compiled, Context& context, bool counts)
+QString Writer::withinRender(const std::function<QString()>& work)
 {
-    // What a render calls while it renders, it does within its budget.
-    const bool isOutermost = !m_budget;
-    if (isOutermost)
-        m_budget.emplace(context.view());
-    const auto endBudget = qScopeGuard([&] {
-        if (isOutermost)
-            m_budget.reset();
-    });
+    if (m_render)
+        return work();
+    m_render = std::make_unique<Render>(m_limits);
+    const auto endRender = qScopeGuard([this] { m_render.reset(); });
+    return work();
+}
 
-    if (counts)
-        m_budget->goThrough(compiled.m_tokens.get(), compiled.m_size);
-    QString output;
+QString Writer::renderAlone(const CompiledTemplate& compiled, Context& context)
+{
+    return withinRender([&] {
+        Output output(m_render->budget);
+        renderTemplate(compiled, context, output);
+        return output.take();
+    });
+}
+
+void Writer::renderTemplate(const CompiledTemplate& compiled, Context& context, Output& output)
+{
+    const InUse tokens(*m_render, compiled.m_tokens.get(), compiled.bytes());
     renderTokens(compiled.tokens(), context, compiled.m_text, output);
-    return output;
 }
 
 void Writer::renderTokens(const Tokens& tokens, Context& context, const QString& text,
-                          QString& output)
+                          Output& output)
 {
     const QScopedValueRollback depth(m_depth, m_depth + 1);
     if (m_depth > MAX_NESTING)
         throw platform::Error("Sections, partials or lambdas nest too deeply");
-    m_budget->spend(1 + std::ssize(tokens));
+    m_render->budget.spend(1 + std::ssize(tokens));
     for (const Token& token : tokens)
         renderToken(token, context, text, output);
 }
 
-void Writer::renderToken(const Token& token, Context& context, const QString& text, QString& output)
+void Writer::renderToken(const Token& token, Context& context, const QString& text, Output& output)
 {
     switch (token.kind) {
     case Token::Kind::Text:
-        return write(token.value, output);
+        return output.write(token.value);
     case Token::Kind::Name:
-        return writeValue(lookup(context, token.value), true, output);
+        return writeValue(context.lookup(token.value, m_render.get()), true, output);
     case Token::Kind::Unescaped:
-        return writeValue(lookup(context, token.value), false, output);
+        return writeValue(context.lookup(token.value, m_render.get()), false, output);
     case Token::Kind::Section:
         return renderSection(token, context, text, output);
     case Token::Kind::Inverted:
-        if (!Value(lookup(context, token.value)).opensSection())
+        if (!Value(context.lookup(token.value, m_render.get())).opensSection())
             renderTokens(token.children, context, text, output);
         return;
     case Token::Kind::Partial:
-        if (const std::optional<CompiledTemplate> partial = getPartial(token.value)) {
-            m_budget->goThrough(partial->m_tokens.get(), partial->m_size);
-            renderTokens(partial->tokens(), context, partial->m_text, output);
-        }
+        if (const std::optional<CompiledTemplate> partial = getPartial(token.value))
+            renderTemplate(*partial, context, output);
         return;
     default:
         return;
@@ -249,9 +269,9 @@ void Writer::renderToken(const Token& token, Context& context, const QString& te
 }
 
 void Writer::renderSection(const Token& section, Context& context, const QString& text,
-                           QString& output)
+                           Output& output)
 {
-    const Value value(lookup(context, section.value));
+    const Value value(context.lookup(section.value, m_render.get()));
     if (!value.opensSection())
         return;
     switch (value.kind()) {
@@ -260,54 +280,43 @@ void Writer::renderSection(const Token& section, Context& context, const QString
     case Value::Kind::Text:
         return renderTokens(section.children, context, text, output);
     case Value::Kind::Callable: {
-        // A lambda's text is a part of a template that counts already. The copy of it that the
-        // lambda is handed is written, and so is its result, which may hold what it rendered: a
-        // text that lambdas pass on counts at each of them, as each copies it.
+        // The copy of its text that the lambda is handed is written and held, and so is its
+        // result, which may hold what it rendered: a text that lambdas pass on counts at each of
+        // them, as each copies it.
+        Budget& budget = m_render->budget;
         const QString raw = text.mid(section.end, section.closingPosition - section.end);
+        budget.write(raw.size());
+        const Held rawHeld(budget, raw.size() * qsizetype(sizeof(QChar)));
         const auto renderHere = [this, here = context.shared_from_this()](const QString& inner) {
-            return renderAlone(compile(inner), *here, false);
+            return renderAlone(compile(inner), *here);
         };
-        m_budget->spend(0, raw.size());
         const auto lambda = value.variant().value<Callable>();
-        return writeValue(lambda({context.view(), raw, renderHere}), false, output);
+        const QVariant result = lambda({context.view(), raw, renderHere});
+        const Held resultHeld(budget, Value(result).length() * qsizetype(sizeof(QChar)));
+        return writeValue(result, false, output);
     }
     default:
         break;
     }
 
-    m_budget->reach(&section, value.variant());
     if (!value.isList())
         return renderTokens(section.children, *context.push(value.variant()), text, output);
     for (qsizetype index = 0; index < value.size(); ++index)
         renderTokens(section.children, *context.push(value.item(index)), text, output);
 }
 
-void Writer::write(QStringView piece, QString& output)
-{
-    m_budget->spend(0, piece.size());
-    output += piece;
-}
-
-void Writer::writeValue(const QVariant& value, bool escapes, QString& output)
+void Writer::writeValue(const QVariant& value, bool escapes, Output& output)
 {
     const std::function<void(QStringView)> writePart = [&](QStringView part) {
-        write(part, output);
+        output.write(part);
     };
     const auto writePiece = [&](QStringView piece) {
         if (escapes)
             escape(piece, writePart);
         else
-            write(piece, output);
+            output.write(piece);
     };
-    Value(value).writeText({[this] { m_budget->spend(1); }, writePiece});
-}
-
-QVariant Writer::lookup(Context& context, const QString& name)
-{
-    qsizetype searched = 0;
-    const QVariant value = context.lookup(name, &searched);
-    m_budget->search(searched);
-    return value;
+    Value(value).writeText({[this] { m_render->budget.spend(1); }, writePiece});
 }
 
 } // namespace kit::templating

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/helper/templating/Budget.h"
 #include "kit/helper/templating/Context.h"
+#include "kit/helper/templating/Limits.h"
 #include "kit/helper/templating/Token.h"
 
 #include <QCache>
@@ -11,7 +11,9 @@
 
 namespace kit::templating {
 
+class Output;
 class Writer;
+struct Render;
 
 /// Gives the template text of a partial by its name.
 using PartialLoader = std::function<QString(const QString& name)>;
@@ -30,19 +32,27 @@ private:
 
     CompiledTemplate(Writer* writer, Tokens tokens, QString text);
 
+    /// About what its tokens take in memory.
+    qsizetype bytes() const;
+
     Writer* m_writer;
     std::shared_ptr<const Tokens> m_tokens;
     QString m_text;
-    Budget::Size m_size; ///< Its tokens, the characters of its text and its searches.
+    qsizetype m_tokenCount;
 };
 
 /// Compiles and renders templates. Delimiters, once changed, hold for all that it parses later, and
 /// compiled templates are cached by their text alone, those used last up to a bound. A fault is
-/// thrown as an Error.
+/// thrown as an Error, and so is a render that goes past its Limits.
 class Writer {
 public:
     Writer();
+    ~Writer();
     Q_DISABLE_COPY_MOVE(Writer)
+
+    /// Those of each render from now on. A render under way keeps its own.
+    void setLimits(const Limits& limits) { m_limits = limits; }
+    const Limits& limits() const { return m_limits; }
 
     /// "array", "object", "string", "number", "boolean", "function" or "undefined".
     static QString getTypeof(const QVariant& value);
@@ -69,24 +79,24 @@ private:
     CompiledTemplate parse(const QString& text);
     CompiledTemplate cache(const QString& text, const CompiledTemplate& compiled);
     void adopt(const Partials& partials);
-    /// Renders within the budget of the render under way, or else within a budget of its own.
-    /// `counts`: whether the template's size counts towards the budget.
-    QString renderAlone(const CompiledTemplate& compiled, Context& context, bool counts);
-    void renderTokens(const Tokens& tokens, Context& context, const QString& text, QString& output);
-    void renderToken(const Token& token, Context& context, const QString& text, QString& output);
-    void renderSection(const Token& section, Context& context, const QString& text,
-                       QString& output);
-    void write(QStringView piece, QString& output);
-    /// Writes the value's text form piece by piece, each within the budget.
-    void writeValue(const QVariant& value, bool escapes, QString& output);
-    QVariant lookup(Context& context, const QString& name);
+    /// Does the work within the limits of the render under way, or else as a render of its own.
+    QString withinRender(const std::function<QString()>& work);
+    QString renderAlone(const CompiledTemplate& compiled, Context& context);
+    /// Renders the template's tokens, which count as held meanwhile.
+    void renderTemplate(const CompiledTemplate& compiled, Context& context, Output& output);
+    void renderTokens(const Tokens& tokens, Context& context, const QString& text, Output& output);
+    void renderToken(const Token& token, Context& context, const QString& text, Output& output);
+    void renderSection(const Token& section, Context& context, const QString& text, Output& output);
+    /// Writes the value's text form piece by piece, each within the limits.
+    void writeValue(const QVariant& value, bool escapes, Output& output);
 
     Tags m_tags{"{{", "}}"};
     QCache<QString, CompiledTemplate> m_templates;
     QHash<QString, std::optional<CompiledTemplate>> m_partials;
     PartialLoader m_loader;
+    Limits m_limits;
     int m_depth = 0;
-    std::optional<Budget> m_budget; ///< Of the outermost render under way.
+    std::unique_ptr<Render> m_render; ///< The outermost render under way.
 };
 
 } // namespace kit::templating

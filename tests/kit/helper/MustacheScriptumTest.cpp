@@ -12,8 +12,14 @@ using Texts = QMap<QString, QString>;
 
 namespace {
 
-/// So many items that a few steps for each outrun the floor, and only the view's size makes up for
-/// them.
+/// What a render that goes past the default limits ends with.
+const QString TOO_MANY_STEPS = "A render may take at most 5600000 steps; a larger Limits::steps, "
+                               "set with MustacheScriptum::setLimits, allows more";
+const QString TOO_MANY_CHARACTERS =
+    "A render may write at most 32000000 characters; a larger Limits::characters, set with "
+    "MustacheScriptum::setLimits, allows more";
+
+/// So many items that a render goes through them in about a quarter of its steps.
 constexpr int MANY = 300'000;
 /// Goes through the rows once.
 const QString ROWS = "{{title}}{{#rows}}<li>{{name}}: {{value}}</li>{{/rows}}";
@@ -212,7 +218,6 @@ private slots:
 
     void refusesOnlyWorkThatMultiplies_data()
     {
-        const QString tooOften = "Sections, partials or lambdas repeat too often";
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("outcome");
 
@@ -221,9 +226,9 @@ private slots:
             << "{{#many}}{{>item}}{{#shared}}{{name}}{{/shared}}{{/many}}"
             << QString("<a>n").repeated(MANY);
         QTest::newRow("the same list within it")
-            << "{{#many}}{{#many}}{{/many}}{{/many}}" << tooOften;
+            << "{{#many}}{{#many}}{{/many}}{{/many}}" << TOO_MANY_STEPS;
         QTest::newRow("a shared record's list within a list")
-            << "{{#many}}{{#shared}}{{#many}}{{/many}}{{/shared}}{{/many}}" << tooOften;
+            << "{{#many}}{{#shared}}{{#many}}{{/many}}{{/shared}}{{/many}}" << TOO_MANY_STEPS;
     }
 
     void refusesOnlyWorkThatMultiplies()
@@ -251,14 +256,12 @@ private slots:
         const QString error = support::errorOf([&] {
             MustacheScriptum().render("{{#hashes}}{{#hashes}}{{/hashes}}{{/hashes}}", view);
         });
-        QCOMPARE(error, "Sections, partials or lambdas repeat too often");
+        QCOMPARE(error, TOO_MANY_STEPS);
     }
 
-    /// A small view gives a runaway render no more than the floor.
+    /// A runaway render stops at a limit, however small its view.
     void refusesRunawayWork_data()
     {
-        const QString tooOften = "Sections, partials or lambdas repeat too often";
-        const QString tooMuch = "A render writes too much";
         const auto nested = [](const QString& name, int depth, const QString& inner) {
             return QString("{{#%1}}").arg(name).repeated(depth) + inner
                 + QString("{{/%1}}").arg(name).repeated(depth);
@@ -267,19 +270,19 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("outcome");
 
-        QTest::newRow("sections twelve deep") << nested("list", 12, text) << tooMuch;
-        QTest::newRow("sections thirteen deep") << nested("list", 13, text) << tooMuch;
+        QTest::newRow("sections twelve deep") << nested("list", 12, text) << TOO_MANY_CHARACTERS;
+        QTest::newRow("sections thirteen deep") << nested("list", 13, text) << TOO_MANY_CHARACTERS;
         QTest::newRow("what a lambda writes of its own, twelve deep")
-            << nested("list", 12, "{{#own}}{{/own}}") << tooMuch;
-        QTest::newRow("partials that each bring in the next twice") << "{{>p}}" << tooOften;
+            << nested("list", 12, "{{#own}}{{/own}}") << TOO_MANY_CHARACTERS;
+        QTest::newRow("partials that each bring in the next twice") << "{{>p}}" << TOO_MANY_STEPS;
         QTest::newRow("lambdas that each render their text twice")
-            << nested("twice", 40, "") << tooOften;
+            << nested("twice", 40, "") << TOO_MANY_CHARACTERS;
         // A text that lambdas pass on counts at each of them, as each copies it.
         QTest::newRow("a text that lambdas pass on, 240 deep")
             << QString("a{{#wrap}}").repeated(240) + nested("list", 10, QString(250, 'x'))
                 + QString("{{/wrap}}").repeated(240)
-            << tooMuch;
-        // Here 1.6 million characters, which four lambdas copy, within the floor.
+            << TOO_MANY_CHARACTERS;
+        // Here 1.6 million characters, which four lambdas copy, within the limits.
         const QString tenth = QString("x").repeated(100'000);
         QTest::newRow("lambdas that render their text twice, four deep")
             << nested("twice", 4, tenth) << tenth.repeated(16);
@@ -358,22 +361,21 @@ private slots:
         QCOMPARE(output, QString("x\n").repeated(units));
     }
 
-    void rendersTablesWithinTheirBudget_data()
+    void rendersTablesWithinTheLimits_data()
     {
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("columns");
         QTest::addColumn<bool>("byColumn");
         QTest::addColumn<bool>("renders");
 
-        // Long tables earn steps with their rows, whichever list goes through the other; square
-        // ones live on the fixed floor, which ends between 743 and 744 a side. Many columns outrun
-        // what the rows earn.
+        // The limits do not depend on the shape of the table, whichever list goes through the
+        // other: a million cells render, and four million do not.
         const QList<QPair<int, int>> rendered{
-            {80'000, 3}, {30'000, 10}, {5'000, 50},  {126'000, 2},
-            {510, 510},  {700, 700},   {300'000, 3},
+            {80'000, 3}, {30'000, 10}, {5'000, 50},    {126'000, 2}, {510, 510},
+            {700, 700},  {300'000, 3}, {1'000, 1'000}, {40'000, 40},
         };
         const QList<QPair<int, int>> byColumn{{300'000, 3}, {600'000, 1}};
-        const QList<QPair<int, int>> refused{{1'000, 1'000}, {40'000, 40}};
+        const QList<QPair<int, int>> refused{{2'000, 2'000}};
         for (const auto& [rows, columns] : rendered)
             QTest::addRow("%d x %d", rows, columns) << rows << columns << false << true;
         for (const auto& [rows, columns] : byColumn)
@@ -384,7 +386,7 @@ private slots:
 
     /// Both lists stand in the outermost view. Row by row, the columns are gone through again for
     /// each row; column by column, the rows for each column.
-    void rendersTablesWithinTheirBudget()
+    void rendersTablesWithinTheLimits()
     {
         QFETCH(int, rows);
         QFETCH(int, columns);
@@ -416,8 +418,53 @@ private slots:
                          : "{{#rows}}{{name}}:{{#cols}}{{.}},{{/cols}}\n{{/rows}}",
                 table);
         });
-        QCOMPARE(error, renders ? "" : "Sections, partials or lambdas repeat too often");
+        QCOMPARE(error, renders ? "" : TOO_MANY_STEPS);
         QCOMPARE(output, renders ? expected : "");
+    }
+
+    /// Each limit may be lowered or raised for the renders that follow, and the first that a
+    /// render would go past stops it, by name.
+    void keepsToTheLimitsThatItIsGiven_data()
+    {
+        QTest::addColumn<Limits>("limits");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("outcome");
+        const QString hundredTimes = "{{#hundred}}{{a}}{{/hundred}}";
+
+        QTest::newRow("the defaults") << Limits() << hundredTimes << QString(100, 'a');
+        QTest::newRow("fewer steps")
+            << Limits{.steps = 250} << hundredTimes
+            << "A render may take at most 250 steps; a larger Limits::steps, set with "
+               "MustacheScriptum::setLimits, allows more";
+        QTest::newRow("fewer characters")
+            << Limits{.characters = 99} << hundredTimes
+            << "A render may write at most 99 characters; a larger Limits::characters, set with "
+               "MustacheScriptum::setLimits, allows more";
+        QTest::newRow("less memory, for a lambda's text")
+            << Limits{.memory = 4'000} << "{{#wrap}}" + QString(2'000, 'x') + "{{/wrap}}"
+            << "A render may hold at most 4000 bytes at once; a larger Limits::memory, set with "
+               "MustacheScriptum::setLimits, allows more";
+        const QString megabyte(1'000'000, 'm');
+        QTest::newRow("more characters than the defaults allow")
+            << Limits{.characters = 40'000'000} << "{{#forty}}" + megabyte + "{{/forty}}"
+            << megabyte.repeated(40);
+    }
+
+    void keepsToTheLimitsThatItIsGiven()
+    {
+        QFETCH(Limits, limits);
+        QFETCH(QString, text);
+        QVariantMap view = ::view();
+        view.insert("hundred", QVariantList(100, 1));
+        view.insert("forty", QVariantList(40, 1));
+        view.insert("a", "a");
+
+        MustacheScriptum engine;
+        engine.setLimits(limits);
+        QString output;
+        const QString error = support::errorOf([&] { output = engine.render(text, view); });
+        QTEST(error.isEmpty() ? output : error, "outcome");
+        QCOMPARE(engine.limits().steps, limits.steps);
     }
 
     void delimitersOutlastTheirTemplate()

@@ -48,13 +48,79 @@ private:
     int m_width;
 };
 
+/// A version whose next one its getter makes anew at each read, without end.
+class TemplateVersion {
+    Q_GADGET
+    Q_PROPERTY(int number MEMBER number)
+    Q_PROPERTY(TemplateVersion next READ next)
+
+public:
+    TemplateVersion next() const { return {number + 1}; }
+
+    int number = 1;
+};
+
+/// One level of a tree that holds the level below it twice.
+class TemplateLevel {
+    Q_GADGET
+    Q_PROPERTY(QVariant left MEMBER left)
+    Q_PROPERTY(QVariant right MEMBER right)
+
+public:
+    QVariant left;
+    QVariant right;
+};
+
+/// A record with a long report that its getter writes at each read, and counts.
+class TemplateRecord : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QString report READ report CONSTANT)
+
+public:
+    TemplateRecord(int& reports, QObject* parent)
+        : QObject(parent)
+        , m_reports(reports)
+    {
+    }
+
+    QString name() const { return "r"; }
+    QString report() const
+    {
+        ++m_reports;
+        return QString(200'000, 'r');
+    }
+
+private:
+    int& m_reports;
+};
+
+/// A count that goes up by one at each read.
+class TemplateCounter : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    int count() const { return m_count++; }
+
+private:
+    mutable int m_count = 0;
+};
+
 namespace {
+
+/// What a render that goes past the default limits ends with.
+const QString TOO_MANY_STEPS = "A render may take at most 5600000 steps; a larger Limits::steps, "
+                               "set with MustacheScriptum::setLimits, allows more";
+const QString TOO_MANY_CHARACTERS =
+    "A render may write at most 32000000 characters; a larger Limits::characters, set with "
+    "MustacheScriptum::setLimits, allows more";
 
 /// Makes a view, with `owner` as the parent of any object in it.
 using Build = std::function<QVariant(QObject* owner)>;
 
-const QString TOO_OFTEN = "Sections, partials or lambdas repeat too often";
-const QString TOO_MUCH = "A render writes too much";
 /// Goes through a list of three twelve times over, and writes 3,500 characters at the innermost.
 const QString TWELVE_DEEP = QString("{{#list}}").repeated(12) + QString("x").repeated(3'500)
     + QString("{{/list}}").repeated(12);
@@ -105,6 +171,9 @@ QVariantList namedRows(int count, QString& written)
     }
     return rows;
 }
+
+/// Writes the cells of each row.
+const QString CELLS = "{{#rows}}{{#cells}}{{.}} {{/cells}}\n{{/rows}}";
 
 /// Goes through the rows once, and finds the unit in the outer view.
 const QString ROWS = "{{#rows}}<li>{{name}}: {{value}} {{unit}}</li>{{/rows}}";
@@ -218,18 +287,17 @@ private slots:
             QCOMPARE(Writer::getTypeof(value), kind);
     }
 
-    /// A value's text form is written through the budget, item by item, and however deep it
-    /// nests.
-    void writesDeepValuesWithinTheBudget_data()
+    /// A value's text form is written within the limits, item by item, and however deep it nests.
+    void writesDeepValuesWithinTheLimits_data()
     {
         QTest::addColumn<Build>("view");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("outcome");
 
         QTest::newRow("a doubled list, 27 deep")
-            << plain(QVariantMap{{"y", doubledList(27)}}) << "{{{y}}}" << TOO_OFTEN;
+            << plain(QVariantMap{{"y", doubledList(27)}}) << "{{{y}}}" << TOO_MANY_STEPS;
         QTest::newRow("a doubled list, 24 deep, escaped")
-            << plain(QVariantMap{{"y", doubledList(24)}}) << "{{y}}" << TOO_OFTEN;
+            << plain(QVariantMap{{"y", doubledList(24)}}) << "{{y}}" << TOO_MANY_STEPS;
         QTest::newRow("a list 1,023 deep, written 500 times for each of 1,000 items")
             << Build([](QObject*) {
                    const QByteArray numbers =
@@ -240,7 +308,7 @@ private slots:
                    return QJsonDocument::fromJson(R"({"l":)" + numbers + R"(,"x":)" + deep + "}")
                        .toVariant();
                })
-            << "{{#l}}" + QString("{{{x}}}").repeated(500) + "{{/l}}" << TOO_OFTEN;
+            << "{{#l}}" + QString("{{{x}}}").repeated(500) + "{{/l}}" << TOO_MANY_STEPS;
         QTest::newRow("a list nested 50,000 deep") << Build([](QObject*) {
             QVariant list = QVariantList{1};
             for (int level = 0; level < 50'000; ++level)
@@ -265,20 +333,20 @@ private slots:
         QTest::newRow("a JSON object nested 30,000 deep, looked up")
             << deepObject << "{{#meta}}{{leaf}}{{/meta}}"
             << "L";
-        QTest::newRow("a JSON object nested 30,000 deep, measured")
-            << deepObject << "{{#l}}{{#l}}{{#l}}{{/l}}{{/l}}{{/l}}" << TOO_OFTEN;
+        QTest::newRow("a JSON object nested 30,000 deep, beside lists three deep")
+            << deepObject << "{{#l}}{{#l}}{{#l}}{{/l}}{{/l}}{{/l}}" << TOO_MANY_STEPS;
     }
 
-    void writesDeepValuesWithinTheBudget()
+    void writesDeepValuesWithinTheLimits()
     {
         QFETCH(QString, text);
         QFETCH(Build, view);
         QTEST(outcomeOf(text, view), "outcome");
     }
 
-    /// The view earns a render what it holds: what several places share counts once, and what a
-    /// lookup finds counts wherever it stands.
-    void earnsWhatTheViewHolds_data()
+    /// What many places of a view share counts at each place that a render goes through, and
+    /// what it goes through once counts once, wherever it stands.
+    void countsTheWorkDoneWithWhatTheViewShares_data()
     {
         QTest::addColumn<Build>("view");
         QTest::addColumn<QString>("text");
@@ -287,22 +355,22 @@ private slots:
         QTest::newRow("a text that a million places share") << plain(QVariantMap{
             {"list", QVariantList{1, 2, 3}},
             {"copies", QStringList(1'000'000, QString(1'000, 'c'))},
-        }) << TWELVE_DEEP << TOO_MUCH;
+        }) << TWELVE_DEEP << TOO_MANY_CHARACTERS;
         QTest::newRow("a typed list that a thousand places share") << Build([](QObject*) {
             const QList<int> shared(1'000, 7);
             return QVariantMap{
                 {"list", QVariantList{1, 2, 3}},
                 {"copies", QVariantList(1'000, QVariant::fromValue(shared))},
             };
-        }) << TWELVE_DEEP << TOO_MUCH;
+        }) << TWELVE_DEEP << TOO_MANY_CHARACTERS;
         QTest::newRow("a JSON object that holds each level twice") << Build([](QObject*) {
             QJsonObject doubled{{"leaf", 1}};
             for (int level = 0; level < 22; ++level)
                 doubled = QJsonObject{{"a", doubled}, {"b", doubled}};
             return QVariantMap{{"l", numbers(200)}, {"o", doubled}};
-        }) << "{{#l}}{{#l}}{{#l}}{{/l}}{{/l}}{{/l}}" << TOO_OFTEN;
+        }) << "{{#l}}{{#l}}{{#l}}{{/l}}{{/l}}{{/l}}" << TOO_MANY_STEPS;
 
-        const QString cells = "{{#rows}}{{#cells}}{{.}} {{/cells}}\n{{/rows}}";
+        const QString& cells = CELLS;
         QTest::newRow("rows of JSON cells") << Build([](QObject*) {
             QJsonArray rows;
             for (int row = 0; row < 1'000; ++row)
@@ -328,13 +396,155 @@ private slots:
             {"rows", QVariant::fromValue<Callable>([rows](const Call&) { return rows; })},
             {"unit", "kg"},
         }) << ROWS << written;
+        QTest::newRow("rows that share one list of cells") << plain(
+            QVariantMap{{"rows", QVariantList(1'000, QVariantMap{{"cells", numbers(1'000)}})}})
+                                                           << cells << table(1'000, 1'000);
+        QTest::newRow("rows whose cells a callable gives") << Build([](QObject*) {
+            const Callable cells = [](const Call&) { return numbers(1'000); };
+            return QVariantMap{
+                {"rows", QVariantList(1'000, QVariantMap{{"cells", QVariant::fromValue(cells)}})}};
+        }) << cells << table(1'000, 1'000);
+        const QString text(200, 't');
+        QTest::newRow("a text that a list of texts holds 100,000 times")
+            << plain(QVariantMap{{"texts", QStringList(100'000, text)}}) << "{{{texts}}}"
+            << QStringList(100'000, text).join(',');
+
+        QTest::newRow("a vector that a thousand places share") << Build([](QObject*) {
+            const std::vector<int> shared(1'000, 7);
+            return QVariantMap{
+                {"list", QVariantList{1, 2, 3}},
+                {"copies", QVariantList(1'000, QVariant::fromValue(shared))},
+            };
+        }) << TWELVE_DEEP << TOO_MANY_CHARACTERS;
+        QTest::newRow("a vector doubled 27 deep") << Build([](QObject*) {
+            QVariant list = 1;
+            for (int level = 0; level < 27; ++level)
+                list = QVariant::fromValue(std::vector<QVariant>{list, list});
+            return QVariantMap{{"y", list}};
+        }) << "{{{y}}}" << TOO_MANY_STEPS;
+        QTest::newRow("lambdas that render their text, 250 deep around a megabyte")
+            << Build([](QObject*) {
+                   QVariantMap view{{"name", "Ann"},
+                                    {"wrap", QVariant::fromValue<Callable>([](const Call&) {
+                                         return QVariant::fromValue<Callable>([](const Call& call) {
+                                             return call.render(call.text);
+                                         });
+                                     })}};
+                   for (int value = 0; value < 40; ++value)
+                       view.insert(QString("v%1").arg(value), value);
+                   return view;
+               })
+            << QString("{{#wrap}}").repeated(250) + QString("{{name}}\n").repeated(116'000)
+                + QString("{{/wrap}}").repeated(250)
+            << TOO_MANY_STEPS;
     }
 
-    void earnsWhatTheViewHolds()
+    void countsTheWorkDoneWithWhatTheViewShares()
     {
         QFETCH(QString, text);
         QFETCH(Build, view);
         QTEST(outcomeOf(text, view), "outcome");
+    }
+
+    /// Nothing measures the view: what a render does not go through costs it nothing, however
+    /// large, deep or endless it is, and the table beside it renders.
+    void rendersBesideAnyView_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Build>("beside");
+
+        QTest::newRow("a gadget whose getter makes the next one without end")
+            << "version" << plain(QVariant::fromValue(TemplateVersion()));
+        QTest::newRow("a vector that holds each of 40 levels twice")
+            << "tree" << Build([](QObject*) {
+                   QVariant level = 1;
+                   for (int depth = 0; depth < 40; ++depth)
+                       level = QVariant::fromValue(std::vector<QVariant>{level, level});
+                   return level;
+               });
+        QTest::newRow("a gadget that holds each of 40 levels twice")
+            << "tree" << Build([](QObject*) {
+                   QVariant level = 1;
+                   for (int depth = 0; depth < 40; ++depth)
+                       level = QVariant::fromValue(TemplateLevel{level, level});
+                   return level;
+               });
+        QTest::newRow("an invalid value") << "missing" << plain(QVariant());
+    }
+
+    void rendersBesideAnyView()
+    {
+        QFETCH(QString, name);
+        QFETCH(Build, beside);
+        const QVariantList rows(1'000, QVariantMap{{"cells", numbers(1'000)}});
+        QCOMPARE(outcomeOf(CELLS,
+                           [&](QObject* owner) {
+                               return QVariantMap{{"rows", rows}, {name, beside(owner)}};
+                           }),
+                 table(1'000, 1'000));
+    }
+
+    /// What the template never names is never read: a getter's long report costs nothing.
+    void readsOnlyWhatTheTemplateNames()
+    {
+        int reports = 0;
+        QString expected;
+        const QString output = outcomeOf("{{#records}}{{name}}{{/records}}", [&](QObject* owner) {
+            QVariantList records;
+            for (int record = 0; record < 1'000; ++record)
+                records.append(QVariant::fromValue(new TemplateRecord(reports, owner)));
+            return QVariantMap{{"records", records}};
+        });
+        QCOMPARE(output, QString("r").repeated(1'000));
+        QCOMPARE(reports, 0);
+    }
+
+    /// A truthy value found is kept for its name, and anything else is looked up again, so that
+    /// what a callable changes on an object shows from then on.
+    void looksUpAFalsyOrMissingNameAgain_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("a flag that a callable sets")
+            << "{{^ready}}wait {{/ready}}[{{status}}]{{load}}{{#ready}}ready{{/ready}}[{{status}}]"
+            << "wait []ready[done]";
+        QTest::newRow("a getter that counts up") << "{{count}};{{count}};{{count}}"
+                                                 << "0;1;1";
+        QTest::newRow("a property added") << "[{{extra}}]{{add}}[{{extra}}]"
+                                          << "[][x]";
+        QTest::newRow("a property removed") << "[{{zero}}]{{remove}}[{{zero}}]"
+                                            << "[0][]";
+        QTest::newRow("a truthy value kept")
+            << "[{{status}}]{{load}}[{{status}}]{{#ready}}!{{/ready}}"
+            << "[][done]!";
+    }
+
+    void looksUpAFalsyOrMissingNameAgain()
+    {
+        QFETCH(QString, text);
+        QTEST(outcomeOf(text,
+                        [](QObject* owner) {
+                            auto* object = new TemplateCounter(owner);
+                            object->setProperty("ready", false);
+                            object->setProperty("status", "");
+                            object->setProperty("zero", 0);
+                            const auto change = [object](const char* name, const QVariant& value) {
+                                return QVariant::fromValue<Callable>([=](const Call&) {
+                                    object->setProperty(name, value);
+                                    return QVariant();
+                                });
+                            };
+                            object->setProperty("add", change("extra", "x"));
+                            object->setProperty("remove", change("zero", QVariant()));
+                            object->setProperty(
+                                "load", QVariant::fromValue<Callable>([object](const Call&) {
+                                    object->setProperty("ready", true);
+                                    object->setProperty("status", "done");
+                                    return QVariant();
+                                }));
+                            return QVariant::fromValue(object);
+                        }),
+              "output");
     }
 };
 

@@ -1,0 +1,84 @@
+#include "kit/helper/templating/PropertyIndex.h"
+
+#include "kit/helper/templating/Budget.h"
+
+#include <QDynamicPropertyChangeEvent>
+#include <QThread>
+
+namespace kit::templating {
+
+namespace {
+
+/// Names gone through in the time of a step.
+constexpr qsizetype NAMES_OF_A_STEP = 8;
+
+} // namespace
+
+PropertyIndex::PropertyIndex(Budget& budget)
+    : m_budget(budget)
+{
+}
+
+PropertyIndex::~PropertyIndex()
+{
+    for (const Known& known : std::as_const(m_objects)) {
+        if (known.object)
+            known.object->removeEventFilter(this);
+    }
+}
+
+std::optional<QVariant> PropertyIndex::member(QObject* object, const QString& name)
+{
+    const QByteArray property = name.toUtf8();
+    const QMetaObject* meta = object->metaObject();
+    if (const int index = meta->indexOfProperty(property.constData()); index >= 0)
+        return meta->property(index).read(object);
+    // Events of an object that lives in another thread cannot be watched from here.
+    if (object->thread() != thread()) {
+        const QVariant value = object->property(property.constData());
+        return value.isValid() ? std::optional(value) : std::nullopt;
+    }
+
+    Known& known = knownOf(object);
+    const auto found = known.values.find(property);
+    if (found == known.values.end())
+        return std::nullopt;
+    if (!*found)
+        *found = object->property(property.constData());
+    return **found;
+}
+
+PropertyIndex::Known& PropertyIndex::knownOf(QObject* object)
+{
+    Known& known = m_objects[object];
+    // An object may have gone, and another taken its place.
+    if (!known.object) {
+        object->installEventFilter(this);
+        known.object = object;
+        known.values.clear();
+        const QList<QByteArray> names = object->dynamicPropertyNames();
+        m_budget.spend(1 + names.size() / NAMES_OF_A_STEP);
+        for (const QByteArray& name : names)
+            known.values.insert(name, std::nullopt);
+    }
+    return known;
+}
+
+bool PropertyIndex::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange) {
+        const auto found = m_objects.find(watched);
+        if (found != m_objects.end() && found->object == watched) {
+            const QByteArray name =
+                static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
+            // A property removed is no longer among the object's names.
+            if (watched->dynamicPropertyNames().contains(name))
+                found->values.insert(name, std::nullopt);
+            else
+                found->values.remove(name);
+        }
+    }
+    return false;
+}
+
+} // namespace kit::templating
