@@ -37,9 +37,10 @@ void Budget::write(qsizetype characters)
 
 void Budget::hold(qsizetype bytes)
 {
-    m_held += bytes;
-    if (m_held > m_limits.memory)
+    // What is refused is not held: a lambda that catches the Error may go on within the limit.
+    if (m_held + bytes > m_limits.memory)
         refuse("hold", m_limits.memory, "bytes at once", "memory");
+    m_held += bytes;
 }
 Held::Held(Budget& budget, qsizetype bytes)
     : m_budget(budget)
@@ -50,19 +51,18 @@ Held::Held(Budget& budget, qsizetype bytes)
 void Held::resize(qsizetype bytes)
 {
     const qsizetype growth = bytes - m_bytes;
-    // What is held counts before the check, so that the destructor releases it all.
-    m_bytes = bytes;
     if (growth > 0)
         m_budget.hold(growth);
     else
         m_budget.release(-growth);
+    m_bytes = bytes;
 }
 
 void Output::write(QStringView piece)
 {
     m_budget.write(piece.size());
     m_text += piece;
-    m_held.resize(m_text.capacity() * qsizetype(sizeof(QChar)));
+    m_held.resize(bytesOfText(m_text.capacity()));
 }
 
 } // namespace kit::templating

@@ -6,6 +6,12 @@
 
 namespace kit::templating {
 
+/// What so many characters of text take in memory.
+constexpr qsizetype bytesOfText(qsizetype characters)
+{
+    return characters * qsizetype(sizeof(QChar));
+}
+
 /// What one render has spent of its Limits. Each step that would go past a limit throws an Error
 /// that names the limit, and nothing is written.
 class Budget {

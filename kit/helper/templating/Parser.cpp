@@ -13,9 +13,9 @@ namespace {
 
 using Kind = Token::Kind;
 
-/// A token, with its text and what its allocation takes beside it, takes about as much as this
-/// many bytes.
-constexpr qsizetype TOKEN_BYTES = 128;
+/// What a token takes beside its characters, with the allocation of its text: in templates of short
+/// tags and texts, a token took 137 to 169 bytes in all.
+constexpr qsizetype TOKEN_BYTES = 144;
 /// A token parsed takes about as long as this many steps of a render, and a parse goes through
 /// about as many characters in the time of a step.
 constexpr qsizetype STEPS_OF_A_TOKEN = 8;
@@ -97,7 +97,7 @@ Tokens Parser::parse(const QString& text, Tags& tags, Budget* budget)
 
 qsizetype Parser::bytesOf(qsizetype tokens, qsizetype characters)
 {
-    return tokens * TOKEN_BYTES + characters * qsizetype(sizeof(QChar));
+    return tokens * TOKEN_BYTES + bytesOfText(characters);
 }
 
 Parser::Parser(const QString& text, Tags& tags, Budget* budget)

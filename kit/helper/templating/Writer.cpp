@@ -12,11 +12,9 @@ namespace kit::templating {
 
 namespace {
 
-/// A cached template costs its characters, and 64 more for each of its tokens and for itself, which
-/// take about as many bytes as that many characters. The cache holds some 20 MB, and so a template
-/// of more than about half a megabyte is parsed each time.
-constexpr qsizetype CACHE_COST = 8'000'000;
-constexpr qsizetype TOKEN_COST = 64;
+/// A cached template costs what its tokens take in memory. The cache holds some 16 MB of them, and
+/// so a template of more than about half a megabyte is parsed each time.
+constexpr qsizetype CACHE_BYTES = 16'000'000;
 
 /// The entity that a character is written as when escaped, or none.
 QStringView entityOf(QChar character)
@@ -71,8 +69,9 @@ public:
     InUse(Render& render, const void* tokens, qsizetype bytes)
         : m_render(render)
         , m_tokens(tokens)
-        , m_held(render.budget, render.templatesInUse[tokens]++ == 0 ? bytes : 0)
+        , m_held(render.budget, render.templatesInUse.contains(tokens) ? 0 : bytes)
     {
+        ++m_render.templatesInUse[m_tokens];
     }
     ~InUse()
     {
@@ -109,7 +108,7 @@ qsizetype CompiledTemplate::bytes() const
 }
 
 Writer::Writer()
-    : m_templates(CACHE_COST)
+    : m_templates(CACHE_BYTES)
 {
 }
 
@@ -188,8 +187,7 @@ CompiledTemplate Writer::parse(const QString& text)
 
 CompiledTemplate Writer::cache(const QString& text, const CompiledTemplate& compiled)
 {
-    m_templates.insert(text, new CompiledTemplate(compiled),
-                       compiled.m_text.size() + TOKEN_COST * (1 + compiled.m_tokenCount));
+    m_templates.insert(text, new CompiledTemplate(compiled), compiled.bytes());
     return compiled;
 }
 
@@ -286,13 +284,13 @@ void Writer::renderSection(const Token& section, Context& context, const QString
         Budget& budget = m_render->budget;
         const QString raw = text.mid(section.end, section.closingPosition - section.end);
         budget.write(raw.size());
-        const Held rawHeld(budget, raw.size() * qsizetype(sizeof(QChar)));
+        const Held rawHeld(budget, bytesOfText(raw.size()));
         const auto renderHere = [this, here = context.shared_from_this()](const QString& inner) {
             return renderAlone(compile(inner), *here);
         };
         const auto lambda = value.variant().value<Callable>();
         const QVariant result = lambda({context.view(), raw, renderHere});
-        const Held resultHeld(budget, Value(result).length() * qsizetype(sizeof(QChar)));
+        const Held resultHeld(budget, bytesOfText(Value(result).length()));
         return writeValue(result, false, output);
     }
     default:
