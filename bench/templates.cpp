@@ -153,7 +153,7 @@ const QMap<QString, CaseMaker> CASES{
      }},
     {"shared format",
      [](QObject&) { return formattedRows([](int) { return "<b>{{name}}</b> #"; }); }},
-    // Each of these rows parses a format of its own, some 45 steps a row in all: more than the
+    // Each of these rows parses a format of its own: some 11 million steps in all, twice what the
     // default limits allow.
     {"own formats",
      [](QObject&) {

@@ -81,21 +81,30 @@ QVariant Context::find(const QString& name, const QStringList& parts, Render* re
 {
     if (const auto cached = m_cache.constFind(name); cached != m_cache.cend())
         return *cached;
-    const QVariant value = search(name, parts, render);
+
+    // An outer view is read through its own context's cache, which keeps what that view gave. The
+    // contexts between them keep nothing, so that a lookup keeps no more than two values.
+    QVariant value;
+    for (Context* context = this; context; context = context->m_parent.get()) {
+        if (context != this) {
+            if (const auto cached = context->m_cache.constFind(name);
+                cached != context->m_cache.cend()) {
+                value = *cached;
+                break;
+            }
+        }
+        if (render)
+            render->budget.spend(STEPS_OF_A_SEARCH * std::max<qsizetype>(1, parts.size()));
+        value = valueIn(context->m_view, name, parts, render);
+        if (Value(value).kind() != Value::Kind::None) {
+            if (context != this && Value(value).isTruthy())
+                context->m_cache.insert(name, value);
+            break;
+        }
+    }
     if (Value(value).isTruthy())
         m_cache.insert(name, value);
     return value;
-}
-
-QVariant Context::search(const QString& name, const QStringList& parts, Render* render)
-{
-    if (render)
-        render->budget.spend(STEPS_OF_A_SEARCH * std::max<qsizetype>(1, parts.size()));
-    const QVariant value = valueIn(m_view, name, parts, render);
-    // An outer view is read through its own context, which keeps what it found.
-    return Value(value).kind() != Value::Kind::None || !m_parent
-        ? value
-        : m_parent->find(name, parts, render);
 }
 
 } // namespace kit::templating

@@ -48,7 +48,6 @@ private:
     /// not called.
     /// `parts`: those of a dotted name, or none.
     QVariant find(const QString& name, const QStringList& parts, Render* render);
-    QVariant search(const QString& name, const QStringList& parts, Render* render);
 
     QVariant m_item; ///< The view as it was given.
     QVariant m_view;
