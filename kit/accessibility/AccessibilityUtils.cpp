@@ -58,16 +58,20 @@ QString getValueString(QQuickItem& component, const UIComponentType& type)
             return button->text(QAccessible::Name) + (button->state().checked ? " selected" : "");
     }
 
+    /// The first property that the component has decides, by the property that it names.
     struct Source {
         const char* property;
+        const char* read;
         bool mustBeNumber;
     };
-    static constexpr Source SOURCES[]{{"realValue", true},  {"values", true}, {"text", false},
-                                      {"textValue", false}, {"value", true},  {"label", false}};
-    for (const auto& [property, mustBeNumber] : SOURCES) {
+    static constexpr Source SOURCES[]{{"realValue", "realValue", true},  {"values", "values", true},
+                                      {"rawText", "text", false},        {"text", "text", false},
+                                      {"textValue", "textValue", false}, {"value", "value", true},
+                                      {"label", "label", false}};
+    for (const auto& [property, read, mustBeNumber] : SOURCES) {
         if (component.metaObject()->indexOfProperty(property) < 0)
             continue;
-        const QVariant value = component.property(property);
+        const QVariant value = component.property(read);
         // A list of one number counts as that number.
         const QString text = isNone(value) ? QString() : toText(value);
         return mustBeNumber && qIsNaN(toNumber(text)) ? QString() : text;

@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/ListModel.h"
 #include "platform/core/Lists.h"
+#include "platform/text/Conversions.h"
 
 #include <QMetaProperty>
 
@@ -10,11 +11,9 @@ namespace platform {
 
 QVariant readProperty(const QVariant& holder, const QString& name)
 {
+    if (const QObject* object = objectIn(holder))
+        return object->property(qUtf8Printable(name));
     const QMetaType type = holder.metaType();
-    if (type.flags().testFlag(QMetaType::PointerToQObject)) {
-        const auto* object = holder.value<QObject*>();
-        return object ? object->property(qUtf8Printable(name)) : QVariant();
-    }
     if (type.flags().testFlag(QMetaType::IsGadget)) {
         const QMetaObject* gadget = type.metaObject();
         const int index = gadget->indexOfProperty(qUtf8Printable(name));

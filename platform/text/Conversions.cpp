@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -133,17 +134,54 @@ std::string_view numberText(double number, NumberDigits& digits)
         return "0";
 
     // The shortest digits that read back as the number, with no locale to consult: much faster.
-    const double magnitude = std::abs(number);
-    const bool isFixed = magnitude >= 1e-6 && magnitude < 1e21;
-    char* end = std::to_chars(digits.begin(), digits.end(), number,
-                              isFixed ? std::chars_format::fixed : std::chars_format::scientific)
-                    .ptr;
-    // An exponent has no leading zero: 1.5e-7.
-    if (char* exponent = std::find(digits.begin(), end, 'e'); !isFixed && exponent[2] == '0') {
-        std::copy(exponent + 3, end, exponent + 2);
-        --end;
+    // Fixed notation would give the exact binary value of a large whole number instead, as in
+    // 18446744073709551616 for 2^64, where the shortest digits padded with zeros are wanted.
+    NumberDigits scientific;
+    const char* const begin = scientific.data() + (number < 0 ? 1 : 0);
+    const char* const end =
+        std::to_chars(scientific.begin(), scientific.end(), number, std::chars_format::scientific)
+            .ptr;
+    const char* const e = std::find(begin, end, 'e');
+    // The digits without their point; the point goes after the first n of them.
+    NumberDigits significant;
+    char* last = significant.begin();
+    for (const char* digit = begin; digit != e; ++digit) {
+        if (*digit != '.')
+            *last++ = *digit;
     }
-    return {digits.data(), size_t(end - digits.data())};
+    const auto count = int(last - significant.begin());
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+    const int n = exponent + 1;
+
+    char* out = digits.begin();
+    if (number < 0)
+        *out++ = '-';
+    const auto put = [&out](const char* from, const char* to) { out = std::copy(from, to, out); };
+    if (n < -5 || n > 21) {
+        // An exponent has no leading zero and no zeros of the digits: 1.5e-7, 1e+21.
+        put(significant.begin(), significant.begin() + 1);
+        if (count > 1) {
+            *out++ = '.';
+            put(significant.begin() + 1, last);
+        }
+        *out++ = 'e';
+        *out++ = exponent < 0 ? '-' : '+';
+        out = std::to_chars(out, digits.end(), std::abs(exponent)).ptr;
+    } else if (n >= count) {
+        put(significant.begin(), last);
+        out = std::fill_n(out, n - count, '0');
+    } else if (n > 0) {
+        put(significant.begin(), significant.begin() + n);
+        *out++ = '.';
+        put(significant.begin() + n, last);
+    } else {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -n, '0');
+        put(significant.begin(), last);
+    }
+    return {digits.data(), size_t(out - digits.data())};
 }
 
 QString numberText(double number)

@@ -12,6 +12,7 @@
 #include <QMetaProperty>
 #include <QSequentialIterable>
 
+#include <limits>
 #include <optional>
 
 namespace platform {
@@ -23,13 +24,12 @@ constexpr int MAX_DEPTH = 200;
 /// The names of the members of a record or a map; none for any other value.
 std::optional<QStringList> memberNames(const QVariant& value)
 {
-    const QMetaType::TypeFlags flags = value.metaType().flags();
-    const bool isObject = flags.testFlag(QMetaType::PointerToQObject);
-    if (!isObject && !flags.testFlag(QMetaType::IsGadget))
+    const QObject* object = objectIn(value);
+    const bool isObject = object != nullptr;
+    if (!isObject && !value.metaType().flags().testFlag(QMetaType::IsGadget))
         return value.canConvert<QVariantMap>() ? std::optional(value.toMap().keys()) : std::nullopt;
 
-    const QMetaObject* type =
-        isObject ? value.value<QObject*>()->metaObject() : value.metaType().metaObject();
+    const QMetaObject* type = isObject ? object->metaObject() : value.metaType().metaObject();
     QStringList names;
     // QObject's own name is no part of a record.
     for (int i = isObject ? QObject::staticMetaObject.propertyCount() : 0;
@@ -60,6 +60,24 @@ QJsonValue encodeDate(const QDateTime& moment)
     };
 }
 
+/// A number of any width as a JSON number, where Qt would write an 8-bit one as a character.
+QJsonValue encodeNumber(const QVariant& number)
+{
+    switch (number.typeId()) {
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return number.toDouble();
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        if (number.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+            return number.toDouble();
+        break;
+    default:
+        break;
+    }
+    return number.toLongLong();
+}
+
 QJsonValue encode(const QVariant& value, int depth)
 {
     if (depth > MAX_DEPTH)
@@ -70,6 +88,8 @@ QJsonValue encode(const QVariant& value, int depth)
         return value.toJsonValue();
     if (value.typeId() == QMetaType::QDateTime)
         return encodeDate(value.toDateTime());
+    if (isNumber(value))
+        return encodeNumber(value);
 
     if (const std::optional<QVariantList> items = listItems(value)) {
         QJsonArray array;

@@ -65,8 +65,6 @@ void RadioButtonGroup::setValue(const QVariant& value)
     if (isShown && !(isNone(value) && awaitsValue()))
         return;
     setSelectedValue(value);
-    if (isNone(value) && m_buttonWithoutData && m_buttonWithoutData->group() == this)
-        m_buttonWithoutData->setSelected(true);
 }
 
 void RadioButtonGroup::setDataProvider(const QVariantList& items)
@@ -83,14 +81,22 @@ void RadioButtonGroup::setRadioButtons()
     if (!isDataProviderDependent || !parentComponent || m_variableName.isEmpty())
         return;
 
-    m_buttonWithoutData.clear();
-    for (const QVariant& item : QVariantList(m_dataProvider)) {
-        const QString buttonId = buttonIdPrefix() + textOf(item, "label");
-        if (!parentComponent->declaresPart(buttonId))
-            throw missingButton(*parentComponent, buttonId);
-        if (auto* button = qobject_cast<RadioButton*>(parentComponent->skinPart(buttonId)))
-            fill(*button, item);
-    }
+    // The choice is made once every button has its value, as a later item may be a better match.
+    changeButtons([this] {
+        m_buttonWithoutData.clear();
+        for (const QVariant& item : QVariantList(m_dataProvider)) {
+            const QString buttonId = buttonIdPrefix() + textOf(item, "label");
+            if (!parentComponent->declaresPart(buttonId))
+                throw missingButton(*parentComponent, buttonId);
+            if (auto* button = qobject_cast<RadioButton*>(parentComponent->skinPart(buttonId)))
+                fill(*button, item);
+        }
+    });
+}
+
+RadioButton* RadioButtonGroup::buttonOfNone() const
+{
+    return m_buttonWithoutData;
 }
 
 void RadioButtonGroup::dispatchValueChanged()
@@ -144,13 +150,11 @@ void RadioButtonGroup::fill(RadioButton& button, const QVariant& item)
 
     const QVariant data = readProperty(item, "data");
     button.setValue(data);
+    // The item without data stands for no value, and not for one that waits for its button.
     if (isNone(data))
         m_buttonWithoutData = &button;
-    // The item without data stands for no value, and not for one that waits for its button.
-    const bool isChoice =
-        isNone(data) ? isNone(value()) && !awaitsValue() : buttonWith(value()) == &button;
-    if (isChoice)
-        button.setSelected(true);
+    // Of equal items, the last is the choice.
+    placeLast(button);
 }
 
 } // namespace kit

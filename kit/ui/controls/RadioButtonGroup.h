@@ -77,6 +77,9 @@ signals:
     void indexChanged();
     void isValidChanged();
 
+protected:
+    platform::RadioButton* buttonOfNone() const override;
+
 private:
     QString buttonIdPrefix() const;
     void fill(platform::RadioButton& button, const QVariant& item);

@@ -27,18 +27,27 @@ bool RadioButtonGroupBase::awaitsValue() const
 void RadioButtonGroupBase::addButton(RadioButton& button)
 {
     m_buttons.append(&button);
-    connect(&button, &RadioButton::selectedChanged, this, [this, &button] { follow(button); });
-    connect(&button, &RadioButton::valueChanged, this, [this, &button] { follow(button); });
+    connect(&button, &RadioButton::selectedChanged, this,
+            [this, &button] { followSelection(button); });
+    connect(&button, &RadioButton::valueChanged, this, [this] {
+        if (m_changing == 0)
+            settle();
+    });
     connect(&button, &RadioButton::toggled, this, &RadioButtonGroupBase::changed);
-    follow(button);
+    if (button.isSelected())
+        select(&button);
+    else
+        settle();
 }
 
 void RadioButtonGroupBase::removeButton(RadioButton& button)
 {
     button.disconnect(this);
     m_buttons.removeOne(&button);
-    if (m_selection == &button)
+    if (m_selection == &button) {
         m_selection = nullptr;
+        announce();
+    }
 }
 
 RadioButton* RadioButtonGroupBase::neighbourOf(const RadioButton& button, int step) const
@@ -57,39 +66,80 @@ RadioButton* RadioButtonGroupBase::neighbourOf(const RadioButton& button, int st
 
 RadioButton* RadioButtonGroupBase::buttonWith(const QVariant& value) const
 {
-    if (isNone(value))
-        return nullptr;
-    RadioButton* looseMatch = nullptr;
-    for (RadioButton* button : m_buttons) {
-        if (!looselyEqual(value, button->value()))
-            continue;
-        if (isBoolean(value) == isBoolean(button->value()))
-            return button;
-        looseMatch = looseMatch ? looseMatch : button;
+    if (isNone(value)) {
+        RadioButton* button = buttonOfNone();
+        return m_buttons.contains(button) ? button : nullptr;
     }
-    return looseMatch;
+    const auto kindOf = [](const QVariant& each) {
+        return isBoolean(each) ? 1 : isNumber(each) ? 2 : isText(each) ? 3 : 0;
+    };
+    RadioButton* ownKind = nullptr;
+    RadioButton* otherKind = nullptr;
+    for (RadioButton* button : m_buttons) {
+        if (looselyEqual(value, button->value()))
+            (kindOf(value) == kindOf(button->value()) ? ownKind : otherKind) = button;
+    }
+    return ownKind ? ownKind : otherKind;
+}
+
+void RadioButtonGroupBase::placeLast(RadioButton& button)
+{
+    if (m_buttons.removeOne(&button))
+        m_buttons.append(&button);
+}
+
+void RadioButtonGroupBase::changeButtons(const std::function<void()>& change)
+{
+    ++m_changing;
+    try {
+        change();
+    } catch (...) {
+        if (--m_changing == 0)
+            settle();
+        throw;
+    }
+    if (--m_changing == 0)
+        settle();
 }
 
 void RadioButtonGroupBase::select(RadioButton* button)
 {
-    RadioButton* former = std::exchange(m_selection, button);
-    if (former == button)
-        return;
-    if (former)
-        former->setSelected(false);
-    if (button) {
+    if (button)
         m_awaitedValue.clear();
+    RadioButton* former = std::exchange(m_selection, button);
+    if (former && former != button)
+        former->setSelected(false);
+    if (button)
         button->setSelected(true);
-    }
-    emit selectionChanged();
+    announce();
 }
 
-void RadioButtonGroupBase::follow(RadioButton& button)
+void RadioButtonGroupBase::followSelection(RadioButton& button)
 {
-    if (button.isSelected() || buttonWith(m_awaitedValue) == &button)
+    if (button.isSelected())
         select(&button);
     else if (m_selection == &button)
         select(nullptr);
+}
+
+void RadioButtonGroupBase::settle()
+{
+    const QVariant wanted = awaitsValue() ? m_awaitedValue : selectedValue();
+    if (RadioButton* button = buttonWith(wanted))
+        select(button);
+    else
+        announce();
+}
+
+void RadioButtonGroupBase::announce()
+{
+    const QVariant value = selectedValue();
+    if (m_announcedButton == m_selection && m_announcedValue.metaType() == value.metaType()
+        && m_announcedValue == value)
+        return;
+    m_announcedButton = m_selection;
+    m_announcedValue = value;
+    emit selectionChanged();
 }
 
 } // namespace platform

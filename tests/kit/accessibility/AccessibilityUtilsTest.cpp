@@ -94,6 +94,40 @@ private slots:
         AccessibilityUtils::resetAccessibilityToOriginal(named);
         QVERIFY(!AccessibilityProperties::of(named)->forceSimple);
     }
+
+    /// The first of the properties that a control has gives its value, when it is of the kind
+    /// asked.
+    void readsTheValueByTheFirstPropertyThatTheControlHas_data()
+    {
+        QTest::addColumn<QByteArray>("properties");
+        QTest::addColumn<QString>("script");
+        QTest::newRow("realValue")
+            << QByteArray("property real realValue: 3; property real value: 4") << "Slider. 3. ";
+        QTest::newRow("realValue, no number")
+            << QByteArray("property string realValue: 'x'; property real value: 4") << "Slider. ";
+        QTest::newRow("rawText gives the text")
+            << QByteArray("property string rawText: '<b>Plan</b>'; property string text: 'Plan'; "
+                          "property real value: 4")
+            << "Slider. Plan. ";
+        QTest::newRow("rawText without a text")
+            << QByteArray("property string rawText: '<b>Plan</b>'; property real value: 4")
+            << "Slider. ";
+        QTest::newRow("textValue") << QByteArray("property string textValue: 'Six'; property real "
+                                                 "value: 4")
+                                   << "Slider. Six. ";
+        QTest::newRow("label") << QByteArray("property string label: 'Rate'") << "Slider. Rate. ";
+    }
+
+    void readsTheValueByTheFirstPropertyThatTheControlHas()
+    {
+        QFETCH(const QByteArray, properties);
+        support::Workbench bench({styleSheet()});
+        bench.devices.screenReader->active = true;
+        auto& screen = bench.place("import QtQuick; Item { Item { Accessible.role: "
+                                   "Accessible.Slider; "
+                                   + properties + " } }");
+        QTEST(AccessibilityUtils::getScreenReaderScript(&screen), "script");
+    }
 };
 
 OSTREL_TEST(AccessibilityUtilsTest)

@@ -26,6 +26,8 @@ private slots:
         row("no type", "precision=2", 1200.5, "1200.5");
         row("type in lower case", "type=numberformatter", 1200.5, "1200.5");
         row("none as plain text", "type=NullFormatter", {}, "null");
+        row("large number as plain text", "type=NullFormatter", 18446744073709551616.0,
+            "18446744073709552000");
         row("precision", number + "precision=2", 1200.5, "1,200.50");
         row("last pair, cut", number + "precision=0;precision=2.9;unknown=1", 1, "1.00");
         row("truth value", number + "useThousandsSeparator=FALSE", 1200, "1200");
@@ -101,6 +103,11 @@ private slots:
         QCOMPARE(formatter.format(10), "");
         QCOMPARE(formatter.format("20"), "Bee");
         QCOMPARE(formatter.deformat("Bee"), "20");
+
+        // A key is the shortest text of the number.
+        formatter.setDataProviderDictionary(
+            {QVariantMap{{"name", "Large"}, {"code", 18446744073709551616.0}}});
+        QCOMPARE(formatter.format("18446744073709552000"), "Large");
     }
 
     void writesSingleNumbers()

@@ -65,9 +65,19 @@ struct Step {
     QVariant value;
 };
 
+QVariantMap item(const QString& label, const QVariant& data)
+{
+    return {{"label", label}, {"data", data}};
+}
+
+/// When a value comes to the group: before its items, after them but before the buttons are
+/// filled, or once they are.
+enum class Arrival { BeforeItems, BeforeFill, AfterFill };
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Step>)
+Q_DECLARE_METATYPE(Arrival)
 
 class MobileBaseViewTest : public QObject {
     Q_OBJECT
@@ -240,6 +250,114 @@ private slots:
             QCOMPARE(view.gender->value().metaType(), step.value.metaType());
             QCOMPARE(view.gender->value(), step.value);
         }
+    }
+
+    /// A button of the value's own kind first, and of those the last of the items, as the fill
+    /// selects each matching button in turn; whenever the value comes.
+    void aValueTakesTheButtonOfItsOwnKindInAnyOrder_data()
+    {
+        QTest::addColumn<QVariant>("written");
+        QTest::addColumn<QVariantList>("items");
+        QTest::addColumn<Arrival>("arrival");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QVariant>("value");
+        const auto rows = [](const char* name, const QVariant& written, const QVariantList& items,
+                             const QString& shown, const QVariant& value,
+                             std::initializer_list<Arrival> arrivals) {
+            for (const Arrival arrival : arrivals) {
+                static const char* const WHEN[] = {"before the items", "before the fill",
+                                                   "after the fill"};
+                QTest::addRow("%s, %s", name, WHEN[int(arrival)])
+                    << written << items << arrival << shown << value;
+            }
+        };
+        const auto early = {Arrival::BeforeItems, Arrival::BeforeFill};
+        const auto always = {Arrival::BeforeItems, Arrival::BeforeFill, Arrival::AfterFill};
+
+        rows("false after 0", false, {item("Female", 0), item("Male", false)}, "Male",
+             QVariant(false), early);
+        rows("true after 1", true, {item("Male", 1), item("Yes", true)}, "Yes", QVariant(true),
+             early);
+        rows("1 after true", 1, {item("Yes", true), item("Male", 1)}, "Male", QVariant(1), early);
+        rows("1 before a text", 1, {item("Male", 1), item("Female", "1")}, "Male", QVariant(1),
+             always);
+        rows("1 after a text", 1, {item("Female", "1"), item("Male", 1)}, "Male", QVariant(1),
+             always);
+        rows("the last of equals", 1, {item("Male", 1), item("Female", 1)}, "Female", QVariant(1),
+             always);
+        rows("the last of equals, turned", 1, {item("Female", 1), item("Male", 1)}, "Male",
+             QVariant(1), always);
+        rows("a text, the last of others", "1", {item("Female", 1), item("Yes", true)}, "Yes",
+             QVariant(true), always);
+    }
+
+    void aValueTakesTheButtonOfItsOwnKindInAnyOrder()
+    {
+        QFETCH(const QVariant, written);
+        QFETCH(const QVariantList, items);
+        QFETCH(const Arrival, arrival);
+        QFETCH(const QString, shown);
+        QFETCH(const QVariant, value);
+
+        GenderBench bench;
+        RadioButtonGroup& group = *bench.view().gender;
+        const auto check = [&](const char* when) {
+            for (const QVariant& each : items) {
+                const QString label = each.toMap().value("label").toString();
+                if (bench.driver.state(label).checked != (label == shown))
+                    return QString("%1 shows wrongly %2").arg(label, when);
+            }
+            if (group.value().metaType() != value.metaType() || group.value() != value)
+                return QString("the value is %1 %2").arg(group.value().typeName(), when);
+            return QString();
+        };
+        if (arrival == Arrival::BeforeItems)
+            group.setValue(written);
+        group.setDataProvider(items);
+        if (arrival == Arrival::BeforeFill)
+            group.setValue(written);
+        bench.driver.frame();
+        if (arrival == Arrival::AfterFill)
+            group.setValue(written);
+        QCOMPARE(check("at first"), QString());
+
+        // The same value written again, as a model's binding does, changes nothing.
+        group.setValue(written);
+        QCOMPARE(check("once written again"), QString());
+    }
+
+    /// A QML binding to `value` follows it, and only the user's choice goes to the model.
+    void everyChangeOfTheValueIsSignalledOnce()
+    {
+        GenderBench bench;
+        GenderView& view = bench.view();
+        QStringList updates;
+        platform::addEventListener(
+            &bench.application, UpdateEvent::UPDATE, &view,
+            [&](UpdateEvent& event) { updates.append(event.value.toString()); });
+        view.gender->setDataProvider({item("Male", 0), item("Female", 1)});
+        view.gender->setValue(0);
+        bench.driver.frame();
+        QVariantList signalled;
+        QObject::connect(view.gender, &RadioButtonGroup::selectionChanged, view.gender,
+                         [&] { signalled.append(view.gender->value()); });
+
+        // The selected button gets new data.
+        view.gender->setDataProvider({item("Male", 1), item("Female", 0)});
+        bench.driver.frame();
+        QVERIFY(bench.driver.state("Male").checked);
+        QCOMPARE(signalled, QVariantList{1});
+
+        // Equal data change nothing.
+        view.gender->setDataProvider({item("Male", 1), item("Female", 0)});
+        bench.driver.frame();
+        QCOMPARE(signalled, QVariantList{1});
+
+        // The selected button is destroyed.
+        delete view.male.data();
+        QCOMPARE(signalled, QVariantList({1, QVariant()}));
+        QVERIFY(platform::isNone(view.gender->value()));
+        QVERIFY(updates.isEmpty());
     }
 
     void noneWrittenAgainKeepsTheItemWithoutData()

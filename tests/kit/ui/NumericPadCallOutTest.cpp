@@ -95,6 +95,13 @@ private slots:
         QCOMPARE(bench.driver.names(), {"Savings"});
     }
 
+    /// The field shows a number by its shortest digits, padded with zeros.
+    void showsALargeNumberByItsShortestDigits()
+    {
+        PadBench bench("maximum: 1e30; value: 18446744073709551616");
+        QCOMPARE(bench.shown(), "18446744073709552000");
+    }
+
     void keepsItsValueOnCancel()
     {
         PadBench bench("value: 12");

@@ -77,6 +77,31 @@ private slots:
         QVERIFY(bench.reported.isEmpty());
     }
 
+    /// Shown and edited as the shortest digits, padded with zeros, as the number engine writes.
+    void showsAndEditsALargeNumberByItsShortestDigits_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("edited");
+        QTest::newRow("plain") << ""
+                               << "18446744073709552000"
+                               << "18446744073709552000";
+        QTest::newRow("formatted") << "type=NumberFormatter;currencySymbol=none"
+                                   << "18,446,744,073,709,552,000"
+                                   << "18446744073709552000";
+    }
+
+    void showsAndEditsALargeNumberByItsShortestDigits()
+    {
+        QFETCH(const QString, format);
+        InputBench bench("maximum: 1e30; stepSize: 0", format);
+        bench.input.setValue(18446744073709551616.0);
+        bench.driver.frame();
+        QTEST(bench.input.text(), "shown");
+        bench.driver.tabTo("Amount");
+        QTEST(bench.input.text(), "edited");
+    }
+
     void snapsAValueSetInCodeAtItsCommit()
     {
         InputBench bench;

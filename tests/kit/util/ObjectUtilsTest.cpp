@@ -82,6 +82,8 @@ private slots:
         QCOMPARE(ObjectUtils::toJSONSorted({}), "{}");
         QCOMPARE(ObjectUtils::toJSONSorted({{"b", 1}, {"a", "x"}, {"c", {}}}),
                  R"({"a":x,"b":1,"c":null})");
+        QCOMPARE(ObjectUtils::toJSONSorted({{"n", 1152921504606846976.0}}),
+                 R"({"n":1152921504606847000})");
         const QVariant pair = QVariant::fromValue(NameValuePairVO("n", QVariantList{1.5}));
         QCOMPARE(ObjectUtils::toJSONSorted({{"9", true}, {"10", pair}}, true, true),
                  R"({"10":{"name":"n","value":[1.5]},"9":true})");

@@ -93,6 +93,13 @@ private slots:
                  recordXml("r",
                            plainXml("amount", "1e+21")
                                + R"(<v name="main"><value id="-1"><vars/></value></v>)"));
+
+        // The shortest digits, padded with zeros.
+        plan.amount = 18446744073709551616.0;
+        QCOMPARE(XmlUtils::toText(plan.toXml("r", PropertyType::RESULT)),
+                 recordXml("r",
+                           plainXml("amount", "18446744073709552000")
+                               + R"(<v name="main"><value id="-1"><vars/></value></v>)"));
     }
 
     void writesTheJsonForm()

@@ -2,6 +2,7 @@
 
 #include "tests/support/TestRegistry.h"
 
+#include <QLocale>
 #include <QPointer>
 #include <QSharedPointer>
 
@@ -65,6 +66,37 @@ private slots:
             {QVariantMap(), "[object Object]"}};
         for (const auto& [value, text] : cases)
             QCOMPARE(toText(value), text);
+    }
+
+    /// Past 2^53 fixed notation would write the exact binary value, not the shortest digits.
+    void writesTheShortestDigitsPaddedWithZeros_data()
+    {
+        QTest::addColumn<double>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("2^64") << 18446744073709551616.0 << "18446744073709552000";
+        QTest::newRow("-2^64") << -18446744073709551616.0 << "-18446744073709552000";
+        QTest::newRow("1.2345678901234567e20") << 1.2345678901234567e20 << "123456789012345670000";
+        QTest::newRow("2^60") << 1152921504606846976.0 << "1152921504606847000";
+        QTest::newRow("2^53 + 2") << 9007199254740994.0 << "9007199254740994";
+        QTest::newRow("below 1e21") << 999999999999999900000.0 << "999999999999999900000";
+        QTest::newRow("fraction") << -123.456 << "-123.456";
+        QTest::newRow("small") << 0.000123 << "0.000123";
+        QTest::newRow("largest") << 1.7976931348623157e308 << "1.7976931348623157e+308";
+        QTest::newRow("smallest") << 5e-324 << "5e-324";
+    }
+
+    /// The same digits as the number engine's and the JSON encoder's.
+    void writesTheShortestDigitsPaddedWithZeros()
+    {
+        QFETCH(const double, number);
+        QFETCH(const QString, text);
+        QCOMPARE(numberText(number), text);
+        NumberDigits digits;
+        const std::string_view written = numberText(number, digits);
+        QCOMPARE(QString::fromLatin1(written.data(), qsizetype(written.size())), text);
+        QCOMPARE(toText(number), text);
+        if (std::abs(number) >= 1e-6 && std::abs(number) < 1e21)
+            QCOMPARE(QString::number(number, 'f', QLocale::FloatingPointShortest), text);
     }
 
     void findsTheObjectBehindAnyPointer()
