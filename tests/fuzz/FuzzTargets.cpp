@@ -134,9 +134,10 @@ QString templateText(const QByteArray& input)
     return QString::fromUtf8(input).replace(QChar::ReplacementCharacter, QChar(0xD83D));
 }
 
-/// Lower than the defaults, as this build takes some five times as long, so that a render refused
-/// stops within a third of the time that an input may take, also while the machine is busy.
-const templating::Limits FUZZ_LIMITS{.steps = 500'000, .characters = 3'000'000, .memory = 32 << 20};
+/// Far lower than the defaults, as a step takes ten to twenty times as long in this build, so that
+/// a render refused stops within a third of the time that an input may take, also while the
+/// machine is busy.
+const templating::Limits FUZZ_LIMITS{.steps = 150'000, .characters = 2'000'000, .memory = 32 << 20};
 
 /// An engine within those limits.
 QString render(const QString& text, const QVariant& view, const QMap<QString, QString>& partials)
