@@ -8,9 +8,9 @@ namespace kit::templating {
 /// runaway within about a second and a quarter of a gigabyte, and let through a table of a million
 /// cells, 300,000 rows of three cells each (5.4 million steps), or 20 million characters.
 struct Limits {
-    /// Tokens parsed and rendered, items of sections gone through, lists and items of text forms
-    /// written, and views searched for a name, each a step: each takes about as long as the others,
-    /// some 100 to 170 ns.
+    /// Tokens rendered, items of sections gone through, lists and items of text forms written, and
+    /// halves of views searched for a name, each a step, and each token parsed eight: each step
+    /// takes about as long as any other, some 100 to 170 ns.
     qsizetype steps = 5'600'000;
     /// Characters written, wherever they are written: what a lambda renders counts there and again
     /// where the lambda's result is written, and so does the text that a lambda is handed.
