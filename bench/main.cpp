@@ -50,6 +50,8 @@ const TemplateRatio TEMPLATE_RATIOS[]{
      "object of 10,000 without the unit", "map of 10,000 without the unit", 3},
     {"1 MB of triple-brace tags, to double braces", "triple", "double", 1.5},
     {"1 MB of 51,000 delimiter changes, to 1 MB of plain tags", "delimiters", "double", 2},
+    {"Three tags closed by 100,000 blanks and a sign, to 1 MB of plain tags",
+     "blank-led delimiters", "double", 0.5},
     {"300,000 rows of lambda texts, one for each row, to one shared text", OWN_FORMATS,
      "shared format", 3},
 };

@@ -11,6 +11,7 @@
 #include <functional>
 #include <iostream>
 #include <list>
+#include <optional>
 
 using namespace bench;
 using kit::templating::Call;
@@ -24,11 +25,12 @@ constexpr int FORMATTED_ROWS = 300'000;
 /// Each row names the outer value, which holds `unit`, in which its rows are written.
 const QString ROWS = "{{#outer}}{{#rows}}<li>{{name}}: {{value}} {{unit}}</li>{{/rows}}{{/outer}}";
 
-/// A template and its view, and the limits of its render.
+/// A template and its view, the delimiters that it is compiled with, and the limits of its render.
 struct Case {
     QString text;
     QVariant view;
     kit::templating::Limits limits{};
+    std::optional<kit::templating::Tags> tags{};
 };
 
 /// Makes a case. What its view holds as objects lives as long as `owner`.
@@ -146,6 +148,13 @@ const QMap<QString, CaseMaker> CASES{
      [](QObject&) {
          return Case{megabyteOf("<li>{{{name}}}</li>\n"), QVariantMap{{"name", "Ann"}}};
      }},
+    {"blank-led delimiters",
+     [](QObject&) {
+         const QString blanks(100'000, ' ');
+         return Case{.text = ("<name" + blanks + '>').repeated(3),
+                     .view = QVariantMap{{"name", "Ann"}},
+                     .tags = kit::templating::Tags("<", blanks + '>')};
+     }},
     {"delimiters",
      [](QObject&) {
          return Case{megabyteOf("{{=<% %>=}}<%name%><%={{ }}=%>{{name}}\n"),
@@ -181,7 +190,7 @@ int main(int argc, char* argv[])
         const double start = now();
         kit::MustacheScriptum engine;
         engine.setLimits(measured.limits);
-        engine.render(measured.text, measured.view);
+        engine.compile(measured.text, measured.tags)(measured.view);
         report("time", now() - start);
         report("memory", peakMemory());
         return EXIT_SUCCESS;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/helper/templating/Value.h"
 #include "kit/helper/templating/Writer.h"
 
 namespace kit {

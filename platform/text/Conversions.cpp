@@ -43,8 +43,16 @@ double wholeTextNumber(QStringView text)
     return decimalPrefix(text).size() == text.size() ? decimalValue(text) : qQNaN();
 }
 
-/// A plain pointer to a QObject, or one of Qt's smart pointers to one.
-bool isObject(const QVariant& value)
+/// A plain pointer of any type that points nowhere.
+bool isNullPointer(const QVariant& value)
+{
+    return value.metaType().flags().testFlag(QMetaType::IsPointer)
+        && !*static_cast<const void* const*>(value.constData());
+}
+
+} // namespace
+
+bool isObjectPointer(const QVariant& value)
 {
     constexpr QMetaType::TypeFlags POINTERS = QMetaType::PointerToQObject
         | QMetaType::SharedPointerToQObject | QMetaType::WeakPointerToQObject
@@ -52,17 +60,15 @@ bool isObject(const QVariant& value)
     return bool(value.metaType().flags() & POINTERS);
 }
 
-} // namespace
-
 QObject* objectIn(const QVariant& value)
 {
-    return isObject(value) ? value.value<QObject*>() : nullptr;
+    return isObjectPointer(value) ? value.value<QObject*>() : nullptr;
 }
 
 bool isNone(const QVariant& value)
 {
-    return !value.isValid() || value.typeId() == QMetaType::Nullptr
-        || (isObject(value) && !objectIn(value));
+    return !value.isValid() || value.typeId() == QMetaType::Nullptr || isNullPointer(value)
+        || (isObjectPointer(value) && !objectIn(value));
 }
 
 bool isNumber(const QVariant& value)
@@ -226,7 +232,7 @@ bool looselyEqual(const QVariant& left, const QVariant& right)
         return isNone(left) && isNone(right);
     if (isNumber(left) || isNumber(right) || isBoolean(left) || isBoolean(right))
         return toNumber(left) == toNumber(right);
-    if (isObject(left) && isObject(right))
+    if (isObjectPointer(left) && isObjectPointer(right))
         return left.value<QObject*>() == right.value<QObject*>();
     return left == right;
 }

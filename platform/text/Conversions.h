@@ -6,8 +6,9 @@
 #include <array>
 #include <string_view>
 
-/// How a value of any type reads as a number, a text or a truth value. An invalid QVariant, a null
-/// and a null pointer all are "none".
+/// How a value of any type reads as a number, a text or a truth value. An invalid QVariant, a null,
+/// a plain pointer of any type that points nowhere and a smart pointer to no QObject all are
+/// "none".
 namespace platform {
 
 bool isNone(const QVariant& value);
@@ -16,6 +17,9 @@ bool isNone(const QVariant& value);
 bool isNumber(const QVariant& value);
 bool isText(const QVariant& value);
 bool isBoolean(const QVariant& value);
+/// Whether the value is a plain pointer, a QPointer or a shared or weak pointer to a QObject,
+/// whether or not it points to one now. Constant time, and cheap: it reads the type's flags.
+bool isObjectPointer(const QVariant& value);
 /// The object that the value points to, through a plain pointer, a QPointer or a shared or weak
 /// pointer; null for a value that is none of these.
 QObject* objectIn(const QVariant& value);

@@ -1,5 +1,6 @@
 #include "kit/helper/templating/Scanner.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kit::templating {
@@ -19,9 +20,10 @@ QString withLoneSurrogatesReplaced(QString text)
     return text;
 }
 
-bool startsWithSpace(const QString& text)
+qsizetype leadingSpace(const QString& text)
 {
-    return !text.isEmpty() && text.front().isSpace();
+    return std::ranges::find_if_not(text, [](QChar character) { return character.isSpace(); })
+        - text.begin();
 }
 
 } // namespace
@@ -52,13 +54,8 @@ QString Scanner::scanUntil(const QRegularExpression& pattern)
 
 QString Scanner::scan(const Literal& literal)
 {
-    qsizetype start = literal.spaceBefore ? spaceAfter(m_pos) : m_pos;
-    // A literal that starts with whitespace takes back what it needs of the run, as a pattern
-    // would.
-    while (start > m_pos && startsWithSpace(literal.text)
-           && !QStringView(m_text).sliced(start).startsWith(literal.text))
-        --start;
-    if (!QStringView(m_text).sliced(start).startsWith(literal.text))
+    const qsizetype start = literal.spaceBefore ? startAfterSpace(literal.text) : m_pos;
+    if (start < 0 || !QStringView(m_text).sliced(start).startsWith(literal.text))
         return {};
 
     const qsizetype end = start + literal.text.size();
@@ -88,6 +85,21 @@ QStringView Scanner::subject(QString& copy) const
 QString Scanner::consume(qsizetype length)
 {
     return m_text.sliced(std::exchange(m_pos, m_pos + length), length);
+}
+
+qsizetype Scanner::startAfterSpace(const QString& literal) const
+{
+    const qsizetype runEnd = spaceAfter(m_pos);
+    const qsizetype lead = leadingSpace(literal);
+    // A literal of whitespace alone lies within the run, as far on as it can.
+    if (lead > 0 && lead == literal.size()) {
+        const qsizetype found =
+            QStringView(m_text).sliced(m_pos, runEnd - m_pos).lastIndexOf(literal);
+        return found < 0 ? -1 : m_pos + found;
+    }
+    // Else its own whitespace must end the run, where the rest of it, which starts with no
+    // whitespace, begins.
+    return runEnd - lead >= m_pos ? runEnd - lead : -1;
 }
 
 qsizetype Scanner::spaceBefore(qsizetype end) const

@@ -37,6 +37,10 @@ private:
     /// What the rest is to a pattern.
     QStringView subject(QString& copy) const;
     QString consume(qsizetype length);
+    /// Where a literal with whitespace before it starts its match at the cursor, or -1. One that
+    /// starts with whitespace takes back what it needs of the run, as a pattern would. Linear in
+    /// the run and the literal.
+    qsizetype startAfterSpace(const QString& literal) const;
     /// Where the run of whitespace that ends at `end` starts, though not before the cursor.
     qsizetype spaceBefore(qsizetype end) const;
     qsizetype spaceAfter(qsizetype start) const;

@@ -68,10 +68,21 @@ QVariant fromJson(const QJsonDocument& document)
     return document.isObject() ? QVariant(document.object()) : QVariant();
 }
 
-const QMetaObject* gadgetClassOf(const QVariant& value)
+/// A gadget, held in the value or pointed to by it.
+struct Gadget {
+    const QMetaObject* type = nullptr;
+    const void* data = nullptr;
+};
+
+/// None for a value that is neither a gadget nor a pointer to one.
+Gadget gadgetIn(const QVariant& value)
 {
     const QMetaType type = value.metaType();
-    return type.flags().testFlag(QMetaType::IsGadget) ? type.metaObject() : nullptr;
+    if (type.flags().testFlag(QMetaType::IsGadget))
+        return {type.metaObject(), value.constData()};
+    if (type.flags().testFlag(QMetaType::PointerToGadget))
+        return {type.metaObject(), *static_cast<const void* const*>(value.constData())};
+    return {};
 }
 
 using Digits = std::array<char16_t, std::tuple_size_v<platform::NumberDigits>>;
@@ -164,23 +175,28 @@ Value::Value(QVariant value)
         break;
     }
 
-    const QMetaType::TypeFlags flags = m_value.metaType().flags();
-    if (platform::isNumber(m_value))
+    if (platform::isNumber(m_value)) {
         m_kind = Kind::Number;
-    else if (m_value.metaType() == QMetaType::fromType<Callable>())
-        m_kind = Kind::Callable;
-    else if (flags.testFlag(QMetaType::PointerToQObject))
-        m_kind = !platform::objectIn(m_value) ? Kind::None
-            : platform::asListModel(m_value)  ? Kind::List
-                                              : Kind::Object;
-    else if (flags.testFlag(QMetaType::IsGadget))
+    } else if (m_value.metaType() == QMetaType::fromType<Callable>()) {
+        m_kind = held<Callable>(m_value) ? Kind::Callable : Kind::None;
+    } else if (platform::isObjectPointer(m_value)) {
+        // A plain pointer, a QPointer or a shared or weak one alike.
+        const QObject* object = platform::objectIn(m_value);
+        m_kind = !object                                           ? Kind::None
+            : qobject_cast<const platform::ListModelBase*>(object) ? Kind::List
+                                                                   : Kind::Object;
+    } else if (platform::isNone(m_value)) {
+        // A pointer of any other type to nothing.
+        m_kind = Kind::None;
+    } else if (gadgetIn(m_value).type) {
         m_kind = Kind::Object;
-    else if (m_value.canConvert<QSequentialIterable>())
+    } else if (m_value.canConvert<QSequentialIterable>()) {
         m_kind = Kind::List;
-    else if (m_value.canConvert<QAssociativeIterable>())
+    } else if (m_value.canConvert<QAssociativeIterable>()) {
         m_kind = Kind::Map;
-    else
+    } else {
         m_kind = Kind::Object;
+    }
 }
 
 bool Value::isTruthy() const
@@ -312,10 +328,10 @@ std::optional<QVariant> Value::member(const QString& name) const
                 return found;
             return std::nullopt;
         }
-        if (const QMetaObject* gadget = gadgetClassOf(m_value)) {
-            const int index = gadget->indexOfProperty(qUtf8Printable(name));
+        if (const Gadget gadget = gadgetIn(m_value); gadget.type) {
+            const int index = gadget.type->indexOfProperty(qUtf8Printable(name));
             if (index >= 0)
-                return gadget->property(index).readOnGadget(m_value.constData());
+                return gadget.type->property(index).readOnGadget(gadget.data);
         }
         return std::nullopt;
     case Kind::Callable:
@@ -380,7 +396,7 @@ void Value::writePlain(const Sink& sink) const
     case Kind::Object:
         if (m_value.typeId() == QMetaType::QDateTime)
             return sink.write(platform::defaultDateText(held<QDateTime>(m_value)));
-        if (!platform::objectIn(m_value) && !gadgetClassOf(m_value)
+        if (!platform::objectIn(m_value) && !gadgetIn(m_value).type
             && m_value.canConvert<QString>())
             return sink.write(m_value.toString());
         return sink.write(OBJECT_TEXT);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Containers.h"
+
 #include <QVariant>
 
 #include <functional>
@@ -10,9 +12,12 @@ namespace kit::templating {
 
 /// One value of a view, as a template sees it: nothing, a truth value, a number, a text, a list, a
 /// map, an object or a callable. It reads whatever a caller may pass in place: Qt's variant maps,
-/// hashes and lists and any other container that Qt can walk, JSON documents, objects, arrays and
-/// values, QObjects with their declared and dynamic properties, gadgets, observable lists, numbers
-/// of every width, dates and Callables. No step converts or copies a container.
+/// hashes and lists and any other container that Qt can walk (those of platform/core/Containers.h
+/// among them), JSON documents, objects, arrays and values, QObjects behind plain, shared, weak and
+/// tracking pointers with their declared and dynamic properties, gadgets and pointers to them,
+/// observable lists, numbers of every width, dates and Callables. An invalid value, a null, a null
+/// pointer of any type and an empty Callable are nothing, and a value of any type that it does not
+/// know is a plain object. No step converts or copies a container.
 ///
 /// Each step's cost is given in its comment; n stands for the entries of the value itself, never
 /// for what they hold.

@@ -501,6 +501,94 @@ private slots:
         QCOMPARE(QList({tokens[0].end, tokens[1].start, tokens[1].end, tokens[1].closingPosition}),
                  QList<qsizetype>({3, 3, 9, 10}));
     }
+
+    /// A literal that starts with whitespace, after whitespace, takes back what it needs of the
+    /// run, as the pattern that puts `\s*` around it does; never what lies before the cursor.
+    void scannerMatchesALiteralLedByWhitespaceAsItsPattern_data()
+    {
+        QTest::addColumn<QString>("literal");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("match");
+
+        const auto shown = [](QString text) { return text.replace(' ', "_").replace('\t', "\\t"); };
+        // Blanks and tabs, which the pattern and QChar::isSpace take alike as whitespace.
+        for (const QString literal : {" >", "  >>", "\t >", "  ", " \t"}) {
+            const QRegularExpression pattern(R"(\s*)" + QRegularExpression::escape(literal)
+                                             + R"(\s*)");
+            for (const QString run : {"", " ", "  ", "\t ", "   \t", "      "}) {
+                for (const QString rest : {">", ">>", " >", "y", ""}) {
+                    // The cursor stands after "x ", whose blank no match may take.
+                    const QString text = "x " + run + rest;
+                    const QString match = pattern
+                                              .match(text, 2, QRegularExpression::NormalMatch,
+                                                     QRegularExpression::AnchorAtOffsetMatchOption)
+                                              .captured();
+                    QTest::addRow("'%s' in '%s'", qPrintable(shown(literal)),
+                                  qPrintable(shown(text.sliced(2))))
+                        << literal << text << match;
+                }
+            }
+        }
+    }
+
+    void scannerMatchesALiteralLedByWhitespaceAsItsPattern()
+    {
+        QFETCH(QString, literal);
+        QFETCH(QString, text);
+        QFETCH(QString, match);
+        Scanner scanner(text);
+        QCOMPARE(scanner.scan(Literal{"x "}), "x ");
+        QCOMPARE(scanner.scan(Literal{literal, true, true}), match);
+        QCOMPARE(scanner.pos(), 2 + match.size());
+    }
+
+    /// Delimiters given to compile may start with whitespace, and the whitespace of a tag then
+    /// ends with theirs.
+    void closesTagsWithDelimitersLedByWhitespace_data()
+    {
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("outcome");
+
+        QTest::newRow("a blank") << " >"
+                                 << "<title >|<title   >|<title\t >"
+                                 << "T|T|T";
+        QTest::newRow("a blank, missing") << " >"
+                                          << "<title>"
+                                          << "Unclosed tag at 7";
+        QTest::newRow("a blank, a tab in its place") << " >"
+                                                     << "<title\t>"
+                                                     << "Unclosed tag at 8";
+        QTest::newRow("a blank, triple braces") << " >"
+                                                << "<{title} >"
+                                                << "T";
+        QTest::newRow("two blanks") << "  >>"
+                                    << "<title  >>|<title      >>"
+                                    << "T|T";
+        QTest::newRow("two blanks, one given") << "  >>"
+                                               << "<title >>"
+                                               << "Unclosed tag at 9";
+        QTest::newRow("whitespace alone") << "  "
+                                          << "<title  x<title   y"
+                                          << "TxTy";
+
+        // Each tag takes back all but none of a long run.
+        const QString blanks(100'000, ' ');
+        QTest::newRow("100,000 blanks")
+            << blanks + '>' << ("<title" + blanks + '>').repeated(3) << "TTT";
+        QTest::newRow("100,000 blanks, one short")
+            << blanks + '>' << "<title" + blanks.sliced(1) + '>' << "Unclosed tag at 100006";
+    }
+
+    void closesTagsWithDelimitersLedByWhitespace()
+    {
+        QFETCH(QString, closing);
+        QFETCH(QString, text);
+        QString output;
+        const QString error = support::errorOf(
+            [&] { output = MustacheScriptum().compile(text, Tags("<", closing))(view()); });
+        QTEST(error.isEmpty() ? output : error, "outcome");
+    }
 };
 
 OSTREL_TEST(MustacheScriptumTest)

@@ -1,4 +1,5 @@
 #include "kit/helper/MustacheScriptum.h"
+#include "kit/vo/NameValuePairVO.h"
 #include "platform/core/ListModel.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/TestRegistry.h"
@@ -6,8 +7,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMultiHash>
+#include <QMultiMap>
 
+#include <deque>
 #include <list>
+#include <optional>
+#include <set>
+#include <unordered_map>
 
 using namespace kit;
 using namespace kit::templating;
@@ -109,6 +116,30 @@ private:
     mutable int m_count = 0;
 };
 
+/// A record with one property of any type.
+class TemplateHolder : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariant x READ x CONSTANT)
+
+public:
+    TemplateHolder(QVariant x, QObject* parent)
+        : QObject(parent)
+        , m_x(std::move(x))
+    {
+    }
+
+    QVariant x() const { return m_x; }
+
+private:
+    QVariant m_x;
+};
+
+/// A type of a caller's own, which the template engine knows nothing of.
+struct TemplateStamp {
+    int at = 0;
+};
+Q_DECLARE_METATYPE(TemplateStamp)
+
 namespace {
 
 /// What a render that goes past the default limits ends with.
@@ -192,6 +223,122 @@ void release(QVariant value)
             inner = value.toJsonObject().value(value.toJsonObject().keys().constLast()).toObject();
         value = inner;
     }
+}
+
+/// A value that a view may hold and the engine must take in its stride: nothing, or a plain
+/// object with the text form given.
+struct OddValue {
+    const char* name;
+    Build make;
+    std::optional<QString> text;
+};
+
+std::vector<OddValue> oddValues()
+{
+    const std::optional<QString> nothing;
+    const QString object = "[object Object]";
+    return {
+        {"an invalid value", plain({}), nothing},
+        {"a null", plain(QVariant::fromValue(nullptr)), nothing},
+        {"a null object pointer", plain(QVariant::fromValue<QObject*>(nullptr)), nothing},
+        {"a null pointer to a record", plain(QVariant::fromValue<TemplateHolder*>(nullptr)),
+         nothing},
+        {"a null QPointer", plain(QVariant::fromValue(QPointer<QObject>())), nothing},
+        {"a QPointer to a deleted object",
+         [](QObject*) {
+             auto* gone = new QObject;
+             const QPointer<QObject> pointer(gone);
+             delete gone;
+             return QVariant::fromValue(pointer);
+         },
+         nothing},
+        {"a null shared pointer", plain(QVariant::fromValue(QSharedPointer<QObject>())), nothing},
+        {"a weak pointer to a freed object",
+         [](QObject*) {
+             QSharedPointer<QObject> shared(new QObject);
+             const QWeakPointer<QObject> weak = shared;
+             shared.reset();
+             return QVariant::fromValue(weak);
+         },
+         nothing},
+        {"a null pointer to a gadget", plain(QVariant::fromValue<NameValuePairVO*>(nullptr)),
+         nothing},
+        {"an empty callable", plain(QVariant::fromValue(Callable())), nothing},
+        {"a type of the caller's own", plain(QVariant::fromValue(TemplateStamp{3})), object},
+        {"a pair", plain(QVariant::fromValue(std::pair<int, int>(1, 2))), object},
+        {"an address", plain(QUrl("mailto:ann@example.com")), "mailto:ann@example.com"},
+    };
+}
+
+/// One step of a render, and what it writes for a value with that text form, or for nothing.
+struct Step {
+    const char* name;
+    QString text;
+    std::function<QString(const std::optional<QString>& text)> output;
+};
+
+std::vector<Step> steps()
+{
+    const auto in = [](QString before, QString after) {
+        return
+            [=](const std::optional<QString>& text) { return before + text.value_or("") + after; };
+    };
+    return {
+        {"a name", "[{{x}}]", in("[", "]")},
+        {"a name, unescaped", "[{{{x}}}{{&x}}]",
+         [](const auto& text) { return '[' + text.value_or("").repeated(2) + ']'; }},
+        {"a section", "{{#x}}in {{title}}{{/x}}",
+         [](const auto& text) { return text ? "in T" : ""; }},
+        {"an inverted section", "{{^x}}none{{/x}}",
+         [](const auto& text) { return text ? "" : "none"; }},
+        {"a map's member", "[{{holder.x}}]", in("[", "]")},
+        {"a record's property", "{{#record}}[{{x}}]{{/record}}", in("[", "]")},
+        {"an item's text", "[{{list}}]", in("[1,", ",2]")},
+        {"the text of lists within a list", "[{{nested}}]",
+         [](const auto& text) {
+             return "[" + text.value_or("") + ",1," + text.value_or("") + "]";
+         }},
+        {"an item as a section", "{{#list}}<{{.}}>{{/list}}", in("<1><", "><2>")},
+        {"a partial", "{{>part}}", in("[", "]")},
+        {"within a lambda", "{{#wrap}}[{{x}}]{{/wrap}}", in("[", "]")},
+        {"a lambda's result", "[{{#give}}unread{{/give}}]", in("[", "]")},
+        {"a callable's result", "[{{computed}}]", in("[", "]")},
+    };
+}
+
+/// The value in each place where a render may meet it.
+QVariant viewAround(const QVariant& value, QObject* owner, int rows = 0)
+{
+    const Callable render = [](const Call& call) { return call.render(call.text); };
+    return QVariantMap{
+        {"x", value},
+        {"title", "T"},
+        {"holder", QVariantMap{{"x", value}}},
+        {"record", QVariant::fromValue(new TemplateHolder(value, owner))},
+        {"list", QVariantList{1, value, 2}},
+        {"nested", QVariantList{QVariantList{value}, QVariantList{1, value}}},
+        {"wrap", QVariant::fromValue<Callable>([render](const Call&) {
+             return QVariant::fromValue(render);
+         })},
+        {"give", QVariant::fromValue<Callable>([value](const Call&) {
+             return QVariant::fromValue<Callable>([value](const Call&) { return value; });
+         })},
+        {"computed", QVariant::fromValue<Callable>([value](const Call&) { return value; })},
+        // Maps, as a dotted name may be looked up in each of them.
+        {"rows", QVariantList(rows, QVariantMap())},
+    };
+}
+
+/// With the partial "part", which writes `x`.
+QString outcomeWithPartOf(const QString& text, const Build& build)
+{
+    QObject owner;
+    const QVariant view = build(&owner);
+    QString output;
+    const QString error = support::errorOf([&] {
+        output = MustacheScriptum().render(text, view, QMap<QString, QString>{{"part", "[{{x}}]"}});
+    });
+    return error.isEmpty() ? output : error;
 }
 
 QString outcomeOf(const QString& text, const Build& build)
@@ -545,6 +692,152 @@ private slots:
                             return QVariant::fromValue(object);
                         }),
               "output");
+    }
+
+    /// Nothing and values of kinds that the engine does not know pass through every step of a
+    /// render as nothing or as a plain object.
+    void takesAnyValueInEachStep_data()
+    {
+        QTest::addColumn<Build>("view");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("outcome");
+
+        for (const OddValue& value : oddValues()) {
+            const QByteArray name = value.name;
+            const Build around = [make = value.make](QObject* owner) {
+                return viewAround(make(owner), owner);
+            };
+            for (const Step& step : steps()) {
+                QTest::newRow(name + ", " + step.name)
+                    << around << step.text << step.output(value.text);
+            }
+            QTest::newRow(name + ", a member of it")
+                << around << "[{{x.y}}]"
+                << (value.text ? R"(Error in mustache template - there is no "y" along "x.y".)"
+                               : "[]");
+            QTest::newRow(name + ", as the view")
+                << value.make << "[{{.}}][{{title}}]{{^.}}none{{/.}}"
+                << "[" + value.text.value_or("") + "][]" + (value.text ? "" : "none");
+        }
+    }
+
+    void takesAnyValueInEachStep()
+    {
+        QFETCH(QString, text);
+        QFETCH(Build, view);
+        QTEST(outcomeWithPartOf(text, view), "outcome");
+    }
+
+    /// The same steps, for each of many rows: far more work than a small render takes.
+    void takesAnyValueInALargeRender_data()
+    {
+        constexpr int ROWS = 20'000;
+        QTest::addColumn<Build>("view");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("outcome");
+
+        for (const OddValue& value : oddValues()) {
+            QString row;
+            QString written;
+            for (const Step& step : steps()) {
+                row += step.text;
+                written += step.output(value.text);
+            }
+            QTest::newRow(value.name) << Build([make = value.make](QObject* owner) {
+                return viewAround(make(owner), owner, ROWS);
+            }) << "{{#rows}}" + row + "{{/rows}}"
+                                      << written.repeated(ROWS);
+        }
+    }
+
+    void takesAnyValueInALargeRender()
+    {
+        QFETCH(QString, text);
+        QFETCH(Build, view);
+        QTEST(outcomeWithPartOf(text, view), "outcome");
+    }
+
+    /// Qt's multi-maps, smart pointers to objects and containers that Qt can walk are maps, the
+    /// objects and lists, in member reads, sections and text forms alike.
+    void readsEveryContainerAndPointer_data()
+    {
+        QTest::addColumn<Build>("view");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("output");
+
+        QMultiMap<QString, QVariant> multiMap;
+        multiMap.insert("name", "Old");
+        multiMap.insert("name", "Ann");
+        QTest::newRow("a multi-map's value inserted last")
+            << plain(QVariantMap{{"m", QVariant::fromValue(multiMap)}})
+            << "[{{m.name}}]{{#m}}<{{name}}>{{/m}}[{{m}}]"
+            << "[Ann]<Ann>[[object Object]]";
+        QMultiHash<QString, int> multiHash;
+        multiHash.insert("n", 1);
+        multiHash.insert("n", 2);
+        QTest::newRow("a multi-hash's value inserted last")
+            << plain(QVariantMap{{"h", QVariant::fromValue(multiHash)}})
+            << "[{{h.n}}]{{#h}}<{{n}}>{{/h}}{{^h}}none{{/h}}"
+            << "[2]<2>";
+        QTest::newRow("a map of the standard library") << plain(
+            QVariantMap{{"u", QVariant::fromValue(std::unordered_map<QString, int>{{"n", 5}})}})
+                                                       << "[{{u.n}}]{{#u}}<{{n}}>{{/u}}"
+                                                       << "[5]<5>";
+
+        const QString record = "[{{r.x}}]{{#r}}<{{x}}>{{/r}}{{^r}}none{{/r}}";
+        QTest::newRow("a shared pointer to a record") << plain(QVariantMap{
+            {"r", QVariant::fromValue(QSharedPointer<QObject>(new TemplateHolder("Ann", nullptr)))},
+        }) << record << "[Ann]<Ann>";
+        QTest::newRow("a QPointer to a record") << Build([](QObject* owner) {
+            const QPointer<QObject> pointer(new TemplateHolder("Ann", owner));
+            return QVariantMap{{"r", QVariant::fromValue(pointer)}};
+        }) << record << "[Ann]<Ann>";
+        QTest::newRow("a weak pointer to a record") << Build([](QObject* owner) {
+            // The view's owner keeps the record alive.
+            const QSharedPointer<QObject> shared(new TemplateHolder("Ann", nullptr));
+            owner->setProperty("keeps", QVariant::fromValue(shared));
+            return QVariantMap{{"r", QVariant::fromValue(shared.toWeakRef())}};
+        }) << record << "[Ann]<Ann>";
+        QTest::newRow("a pointer to a gadget") << Build([](QObject* owner) {
+            auto* pair = new NameValuePairVO("n", 1);
+            QObject::connect(owner, &QObject::destroyed, [pair] { delete pair; });
+            return QVariantMap{{"r", QVariant::fromValue(pair)}};
+        }) << "[{{r.name}}]{{#r}}<{{name}}>{{/r}}{{^r}}none{{/r}}"
+                                               << "[n]<n>";
+
+        const QString list = "[{{l.length}}][{{l.1}}]{{#l}}<{{.}}>{{/l}}[{{l}}]{{^l}}none{{/l}}";
+        QTest::newRow("an observable list behind a QPointer") << Build([](QObject* owner) {
+            const QPointer<QObject> pointer(new platform::ListModel<QString>({"a", "b"}, owner));
+            return QVariantMap{{"l", QVariant::fromValue(pointer)}};
+        }) << list << "[2][b]<a><b>[a,b]";
+        QTest::newRow("an observable list behind a shared pointer") << plain(QVariantMap{
+            {"l",
+             QVariant::fromValue(
+                 QSharedPointer<QObject>(new platform::ListModel<QString>({"a", "b"})))},
+        }) << list << "[2][b]<a><b>[a,b]";
+        QTest::newRow("a deque") << plain(QVariantMap{
+            {"l", QVariant::fromValue(std::deque<int>{1, 2, 3})},
+        }) << list << "[3][2]<1><2><3>[1,2,3]";
+        QTest::newRow("an empty deque") << plain(QVariantMap{
+            {"l", QVariant::fromValue(std::deque<int>())},
+        }) << list << "[0][][]none";
+        QTest::newRow("a set") << plain(QVariantMap{
+            {"l", QVariant::fromValue(std::set<QString>{"b", "a"})},
+        }) << list << "[2][b]<a><b>[a,b]";
+        QTest::newRow("as items of a list") << Build([](QObject* owner) {
+            const QPointer<QObject> observable(new platform::ListModel<QString>({"a", "b"}, owner));
+            return QVariantMap{{"l",
+                                QVariantList{QVariant::fromValue(std::deque<int>{1, 2}),
+                                             QVariant::fromValue(observable)}}};
+        }) << "[{{l}}]{{#l}}<{{length}}>{{/l}}"
+                                            << "[1,2,a,b]<2><2>";
+    }
+
+    void readsEveryContainerAndPointer()
+    {
+        QFETCH(QString, text);
+        QFETCH(Build, view);
+        QTEST(outcomeOf(text, view), "output");
     }
 };
 
