@@ -47,6 +47,17 @@ struct GenderBench : support::Workbench {
     }
 
     GenderView& view() { return dynamic_cast<GenderView&>(*application.navigator().activeView()); }
+
+    /// The value of each update that the view sends to its model from now on.
+    QStringList& recordUpdates()
+    {
+        platform::addEventListener(
+            &application, UpdateEvent::UPDATE, &view(),
+            [this](UpdateEvent& event) { updates.append(event.value.toString()); });
+        return updates;
+    }
+
+    QStringList updates;
 };
 
 /// The genders, and an item without data where the list has the number `place`.
@@ -111,10 +122,7 @@ private slots:
     {
         GenderBench bench;
         GenderView& view = bench.view();
-        QStringList updates;
-        platform::addEventListener(
-            &bench.application, UpdateEvent::UPDATE, &view,
-            [&](UpdateEvent& event) { updates.append(event.value.toString()); });
+        const QStringList& updates = bench.recordUpdates();
         // Written before the buttons have their values, and withdrawn again.
         view.gender->setValue(Gender::Female);
         view.gender->setValue({});
@@ -331,10 +339,7 @@ private slots:
     {
         GenderBench bench;
         GenderView& view = bench.view();
-        QStringList updates;
-        platform::addEventListener(
-            &bench.application, UpdateEvent::UPDATE, &view,
-            [&](UpdateEvent& event) { updates.append(event.value.toString()); });
+        const QStringList& updates = bench.recordUpdates();
         view.gender->setDataProvider({item("Male", 0), item("Female", 1)});
         view.gender->setValue(0);
         bench.driver.frame();
