@@ -137,7 +137,7 @@ QString templateText(const QByteArray& input)
 /// Far lower than the defaults, as a step takes ten to twenty times as long in this build, so that
 /// a render refused stops within a third of the time that an input may take, also while the
 /// machine is busy.
-const templating::Limits FUZZ_LIMITS{.steps = 150'000, .characters = 2'000'000, .memory = 32 << 20};
+const templating::Limits FUZZ_LIMITS{.steps = 60'000, .characters = 1'000'000, .memory = 16 << 20};
 
 /// An engine within those limits.
 QString render(const QString& text, const QVariant& view, const QMap<QString, QString>& partials)
