@@ -1,8 +1,24 @@
 #pragma once
 
+#include <QVariant>
+
+#include <type_traits>
 #include <utility>
 
 namespace platform {
+
+/// Whether a value to be stored is the one held already. Values of any type are the same only if
+/// they are of the same type too: Qt takes false and "0" for 0.
+template <typename T, typename Value>
+bool isSame(const T& held, const Value& value)
+{
+    if constexpr (std::is_same_v<T, QVariant>) {
+        const QVariant other(value);
+        return held.metaType() == other.metaType() && held == other;
+    } else {
+        return held == value;
+    }
+}
 
 /// A stored value with its changed flag: a setter stores, and the commit step applies it once.
 template <typename T>
@@ -20,7 +36,7 @@ public:
     /// Stores a value that differs from the one held, and tells whether it did.
     bool update(T value)
     {
-        if (m_value == value)
+        if (isSame(m_value, value))
             return false;
         assign(std::move(value));
         return true;
@@ -48,7 +64,7 @@ private:
 template <typename Object, typename Base, typename T, typename Value>
 bool updateAndNotify(Object* object, T& field, Value&& value, void (Base::*changed)())
 {
-    if (field == value)
+    if (isSame(field, value))
         return false;
     field = std::forward<Value>(value);
     (object->*changed)();

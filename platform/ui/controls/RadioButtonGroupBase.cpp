@@ -1,5 +1,6 @@
 #include "platform/ui/controls/RadioButtonGroupBase.h"
 
+#include "platform/core/Tracked.h"
 #include "platform/text/Conversions.h"
 #include "platform/ui/controls/RadioButton.h"
 
@@ -124,7 +125,9 @@ void RadioButtonGroupBase::followSelection(RadioButton& button)
 
 void RadioButtonGroupBase::settle()
 {
-    const QVariant wanted = awaitsValue() ? m_awaitedValue : selectedValue();
+    // The group stands for the value that it told of last, which its model holds: the button that
+    // has that value now shows it. Where none has, the selected button shows its own new value.
+    const QVariant wanted = awaitsValue() ? m_awaitedValue : m_announcedValue;
     if (RadioButton* button = buttonWith(wanted))
         select(button);
     else
@@ -134,8 +137,7 @@ void RadioButtonGroupBase::settle()
 void RadioButtonGroupBase::announce()
 {
     const QVariant value = selectedValue();
-    if (m_announcedButton == m_selection && m_announcedValue.metaType() == value.metaType()
-        && m_announcedValue == value)
+    if (m_announcedButton == m_selection && isSame(m_announcedValue, value))
         return;
     m_announcedButton = m_selection;
     m_announcedValue = value;

@@ -58,7 +58,7 @@ private:
 
     void select(RadioButton* button);
     void followSelection(RadioButton& button);
-    /// Gives a value that waits, or else the value shown, the button that it chooses now.
+    /// Gives a value that waits, or else the value last signalled, the button that it chooses now.
     void settle();
     /// Signals a change of the selected button or of its value, once for each.
     void announce();
@@ -67,7 +67,7 @@ private:
     RadioButton* m_selection = nullptr;
     QVariant m_awaitedValue;
     int m_changing = 0;
-    /// What was last signalled, compared only.
+    /// What was last signalled. The button is compared only.
     const RadioButton* m_announcedButton = nullptr;
     QVariant m_announcedValue;
 };

@@ -6,6 +6,7 @@
 #include "kit/ui/controls/RadioButtonGroup.h"
 #include "platform/event/EventDispatcher.h"
 #include "platform/text/Conversions.h"
+#include "platform/ui/controls/RadioButton.h"
 #include "platform/ui/navigation/ViewNavigator.h"
 #include "tests/support/TestRegistry.h"
 #include "tests/support/Workbench.h"
@@ -334,7 +335,9 @@ private slots:
         QCOMPARE(check("once written again"), QString());
     }
 
-    /// A QML binding to `value` follows it, and only the user's choice goes to the model.
+    /// A QML binding to `value` follows it, and only the user's choice goes to the model. The
+    /// group stands for the model's value: when the items change, the button that has that value
+    /// shows it, and only where none has does the value follow the button.
     void everyChangeOfTheValueIsSignalledOnce()
     {
         GenderBench bench;
@@ -347,22 +350,51 @@ private slots:
         QObject::connect(view.gender, &RadioButtonGroup::selectionChanged, view.gender,
                          [&] { signalled.append(view.gender->value()); });
 
-        // The selected button gets new data.
+        // Another button now has the value.
         view.gender->setDataProvider({item("Male", 1), item("Female", 0)});
         bench.driver.frame();
-        QVERIFY(bench.driver.state("Male").checked);
-        QCOMPARE(signalled, QVariantList{1});
+        QVERIFY(bench.driver.state("Female").checked);
+        QCOMPARE(signalled, QVariantList{0});
+
+        // No button has it any more: the selected one shows its new data.
+        view.gender->setDataProvider({item("Male", 1), item("Female", 2)});
+        bench.driver.frame();
+        QVERIFY(bench.driver.state("Female").checked);
+        QCOMPARE(signalled, QVariantList({0, 2}));
 
         // Equal data change nothing.
-        view.gender->setDataProvider({item("Male", 1), item("Female", 0)});
+        view.gender->setDataProvider({item("Male", 1), item("Female", 2)});
         bench.driver.frame();
-        QCOMPARE(signalled, QVariantList{1});
+        QCOMPARE(signalled, QVariantList({0, 2}));
+
+        // The selected button is given another value of its own.
+        qobject_cast<platform::RadioButton*>(view.female.data())->setValue(1);
+        QVERIFY(bench.driver.state("Female").checked);
+        QCOMPARE(signalled, QVariantList({0, 2, 1}));
 
         // The selected button is destroyed.
-        delete view.male.data();
-        QCOMPARE(signalled, QVariantList({1, QVariant()}));
+        delete view.female.data();
+        QCOMPARE(signalled, QVariantList({0, 2, 1, QVariant()}));
         QVERIFY(platform::isNone(view.gender->value()));
         QVERIFY(updates.isEmpty());
+    }
+
+    /// A button given data of another kind, though Qt takes them as equal, holds the new kind.
+    void itemsOfAnotherKindChangeTheButtonsValues()
+    {
+        GenderBench bench;
+        RadioButtonGroup& group = *bench.view().gender;
+        const QStringList& updates = bench.recordUpdates();
+        group.setDataProvider({item("Female", false), item("Male", 0)});
+        bench.driver.frame();
+        group.setDataProvider({item("Female", 0), item("Male", false)});
+        bench.driver.frame();
+
+        group.setValue(false);
+        QVERIFY(bench.driver.state("Male").checked);
+        bench.driver.tap("Female");
+        QCOMPARE(group.value().typeId(), QMetaType::Int);
+        QCOMPARE(updates, QStringList{"0"});
     }
 
     void noneWrittenAgainKeepsTheItemWithoutData()
