@@ -57,7 +57,9 @@ private slots:
         QFETCH(const QString, text);
         QCOMPARE(toJsonText(number), text);
         QCOMPARE(toJsonText(QVariantList{number}), '[' + text + ']');
-        QCOMPARE(fromJson(parseJson(toJsonText(number)), number.metaType()), number);
+        const QVariant readBack = fromJson(parseJson(toJsonText(number)), number.metaType());
+        QCOMPARE(readBack.metaType(), number.metaType());
+        QCOMPARE(readBack, number);
     }
 
     /// An observable list is found behind any kind of pointer to it.
