@@ -11,14 +11,35 @@ namespace {
 
 /// A view searched for a name takes about as long as two tokens rendered.
 constexpr qsizetype STEPS_OF_A_SEARCH = 2;
+/// A read through a getter or a callable takes about as long as two tokens rendered, and then a
+/// step for so many items or characters of the value, which it may make or copy: an item takes
+/// about a quarter of a step's time.
+constexpr qsizetype STEPS_OF_A_READ = 2;
+constexpr qsizetype ITEMS_OF_A_STEP = 4;
+constexpr qsizetype CHARACTERS_OF_A_STEP = 256;
 
+/// A getter or a callable may make its value anew or copy it at each read, in a time that grows
+/// with what the value holds.
+void spendOnRead(Render* render, const QVariant& read)
+{
+    if (!render)
+        return;
+    const Value value(read);
+    render->budget.spend(STEPS_OF_A_READ + value.size() / ITEMS_OF_A_STEP
+                         + value.length() / CHARACTERS_OF_A_STEP);
+}
+
+/// An object's or a gadget's member comes from its getter.
 std::optional<QVariant> memberOf(const Value& value, const QString& name, Render* render)
 {
-    if (render && value.kind() == Value::Kind::Object) {
-        if (QObject* object = platform::objectIn(value.variant()))
-            return render->properties.member(object, name);
-    }
-    return value.member(name);
+    if (!render || value.kind() != Value::Kind::Object)
+        return value.member(name);
+    QObject* object = platform::objectIn(value.variant());
+    std::optional<QVariant> member =
+        object ? render->properties.member(object, name) : value.member(name);
+    if (member)
+        spendOnRead(render, *member);
+    return member;
 }
 
 QVariant followDottedName(QVariant value, const QString& name, const QStringList& parts,
@@ -72,9 +93,11 @@ QVariant Context::lookup(const QString& name, Render* render)
     // What "." gives cannot change, so it needs no room in the cache.
     const QStringList parts = name.contains('.') && name != "." ? name.split('.') : QStringList();
     const QVariant value = name == "." ? m_item : find(name, parts, render);
-    if (Value(value).kind() == Value::Kind::Callable)
-        return static_cast<const Callable*>(value.constData())->operator()({m_view});
-    return value;
+    if (Value(value).kind() != Value::Kind::Callable)
+        return value;
+    QVariant result = static_cast<const Callable*>(value.constData())->operator()({m_view});
+    spendOnRead(render, result);
+    return result;
 }
 
 QVariant Context::find(const QString& name, const QStringList& parts, Render* render)

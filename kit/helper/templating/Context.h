@@ -12,7 +12,9 @@ namespace kit::templating {
 struct Call {
     QVariant view;
     /// Only for a lambda, which is a callable that a section's own callable has returned: the raw
-    /// text of the section, and a way to render a text in the section's place.
+    /// text of the section, and a way to render a text in the section's place. Called after the
+    /// render, that renders as a render of its own; called after the engine has gone, it throws an
+    /// Error.
     QString text{};
     std::function<QString(const QString&)> render = std::identity();
 };

@@ -2,7 +2,9 @@
 
 #include "kit/helper/templating/Budget.h"
 
+#include <QCoreApplication>
 #include <QDynamicPropertyChangeEvent>
+#include <QMetaProperty>
 #include <QThread>
 
 namespace kit::templating {
@@ -11,11 +13,14 @@ namespace {
 
 /// Names gone through in the time of a step.
 constexpr qsizetype NAMES_OF_A_STEP = 8;
+/// What a name kept takes in memory, with its place in a hash: some 84 bytes were measured.
+constexpr qsizetype NAME_BYTES = 96;
 
 } // namespace
 
 PropertyIndex::PropertyIndex(Budget& budget)
     : m_budget(budget)
+    , m_held(budget)
 {
 }
 
@@ -31,10 +36,10 @@ std::optional<QVariant> PropertyIndex::member(QObject* object, const QString& na
 {
     const QByteArray property = name.toUtf8();
     const QMetaObject* meta = object->metaObject();
-    if (const int index = meta->indexOfProperty(property.constData()); index >= 0)
+    if (const int index = declared(*meta).value(property, -1); index >= 0)
         return meta->property(index).read(object);
-    // Events of an object that lives in another thread cannot be watched from here.
-    if (object->thread() != thread()) {
+    // No event tells of a change without an application, nor to here from another thread.
+    if (!QCoreApplication::instance() || object->thread() != thread()) {
         const QVariant value = object->property(property.constData());
         return value.isValid() ? std::optional(value) : std::nullopt;
     }
@@ -48,6 +53,25 @@ std::optional<QVariant> PropertyIndex::member(QObject* object, const QString& na
     return **found;
 }
 
+const QHash<QByteArray, int>& PropertyIndex::declared(const QMetaObject& type)
+{
+    const auto found = m_classes.constFind(&type);
+    if (found != m_classes.cend())
+        return *found;
+    // Of two properties of the same name, a derived class's own comes later and wins.
+    QHash<QByteArray, int> properties;
+    for (int index = 0; index < type.propertyCount(); ++index)
+        properties.insert(type.property(index).name(), index);
+    hold(properties.size());
+    return *m_classes.insert(&type, properties);
+}
+
+void PropertyIndex::hold(qsizetype names)
+{
+    m_budget.spend(1 + names / NAMES_OF_A_STEP);
+    m_held.resize(m_held.bytes() + names * NAME_BYTES);
+}
+
 PropertyIndex::Known& PropertyIndex::knownOf(QObject* object)
 {
     Known& known = m_objects[object];
@@ -57,7 +81,7 @@ PropertyIndex::Known& PropertyIndex::knownOf(QObject* object)
         known.object = object;
         known.values.clear();
         const QList<QByteArray> names = object->dynamicPropertyNames();
-        m_budget.spend(1 + names.size() / NAMES_OF_A_STEP);
+        hold(names.size());
         for (const QByteArray& name : names)
             known.values.insert(name, std::nullopt);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/helper/templating/Budget.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -9,12 +11,12 @@
 
 namespace kit::templating {
 
-class Budget;
-
-/// The dynamic properties of the objects that a render reads, so that a name that an object lacks
-/// is known at once, and a value once read is not searched for again. QObject finds a dynamic
-/// property by going through all of them. What an object tells of a change to one, as it does for
-/// every change, drops what was kept of that property; an object gone is forgotten.
+/// The properties of the objects that a render reads, so that a name that an object lacks is known
+/// at once, and a dynamic property's value once read is not searched for again: QObject finds a
+/// property by going through all of its class's, and then all of its dynamic ones. What an object
+/// tells of a change to a dynamic property, as it does for every change, drops what was kept of
+/// that property; an object gone is forgotten. What it keeps is spent from the render's budget and
+/// held there until the render ends.
 class PropertyIndex : public QObject {
 public:
     /// What it learns of an object is spent from `budget`.
@@ -35,9 +37,15 @@ private:
         QHash<QByteArray, std::optional<QVariant>> values;
     };
 
+    /// The declared properties of the class by name.
+    const QHash<QByteArray, int>& declared(const QMetaObject& type);
     Known& knownOf(QObject* object);
+    /// Spends and holds what keeping so many names takes.
+    void hold(qsizetype names);
 
     Budget& m_budget;
+    Held m_held;
+    QHash<const QMetaObject*, QHash<QByteArray, int>> m_classes;
     QHash<const QObject*, Known> m_objects;
 };
 

@@ -133,7 +133,43 @@ bool isNonZero(const QVariant& number)
     return number.toULongLong() != 0;
 }
 
+/// How Qt walks the values of a type, if it does: a list or a map.
+struct Walk {
+    std::optional<QMetaSequence> list;
+    std::optional<QMetaAssociation> map;
+};
+
+/// Found once for each type in each thread, as Qt looks it up under a lock at each value.
+const Walk& walkOf(const QVariant& value)
+{
+    thread_local QHash<int, Walk> walks;
+    const int type = value.typeId();
+    if (const auto found = walks.constFind(type); found != walks.cend())
+        return *found;
+    Walk walk;
+    if (value.canConvert<QSequentialIterable>())
+        walk.list = value.value<QSequentialIterable>().metaContainer();
+    else if (value.canConvert<QAssociativeIterable>())
+        walk.map = value.value<QAssociativeIterable>().metaContainer();
+    return *walks.insert(type, walk);
+}
+
 } // namespace
+
+struct Value::Cursor {
+    explicit Cursor(const QVariant& list)
+        : held(list)
+        , iterable(*walkOf(held).list, held.metaType(), held.constData())
+        , at(iterable.constBegin())
+    {
+    }
+
+    /// Its own copy, as the iterable reads the list where it stands.
+    QVariant held;
+    QSequentialIterable iterable;
+    QSequentialIterable::const_iterator at;
+    qsizetype index = 0;
+};
 
 Value::Value(QVariant value)
     : m_value(std::move(value))
@@ -190,9 +226,9 @@ Value::Value(QVariant value)
         m_kind = Kind::None;
     } else if (gadgetIn(m_value).type) {
         m_kind = Kind::Object;
-    } else if (m_value.canConvert<QSequentialIterable>()) {
+    } else if (const Walk& walk = walkOf(m_value); walk.list) {
         m_kind = Kind::List;
-    } else if (m_value.canConvert<QAssociativeIterable>()) {
+    } else if (walk.map) {
         m_kind = Kind::Map;
     } else {
         m_kind = Kind::Object;
@@ -236,7 +272,7 @@ qsizetype Value::size() const
     default:
         if (const platform::ListModelBase* model = platform::asListModel(m_value))
             return model->count();
-        return m_value.value<QSequentialIterable>().size();
+        return cursor().iterable.size();
     }
 }
 
@@ -258,24 +294,16 @@ QVariant Value::item(qsizetype index) const
     }
 }
 
-struct Value::Cursor {
-    explicit Cursor(const QVariant& list)
-        : held(list)
-        , iterable(held.value<QSequentialIterable>())
-        , at(iterable.constBegin())
-    {
-    }
-
-    /// Its own copy, as the iterable reads the list where it stands.
-    QVariant held;
-    QSequentialIterable iterable;
-    QSequentialIterable::const_iterator at;
-    qsizetype index = 0;
-};
+Value::Cursor& Value::cursor() const
+{
+    if (!m_cursor)
+        m_cursor = std::make_shared<Cursor>(m_value);
+    return *m_cursor;
+}
 
 QVariant Value::walkTo(qsizetype index) const
 {
-    if (!m_cursor || m_cursor->index > index)
+    if (cursor().index > index)
         m_cursor = std::make_shared<Cursor>(m_value);
     if (m_cursor->iterable.metaContainer().canGetValueAtIndex())
         return m_cursor->iterable.at(index);
@@ -299,7 +327,8 @@ std::optional<QVariant> Value::member(const QString& name) const
             return found == object.constEnd() ? QVariant() : fromJson(*found);
         }
         default: {
-            const auto map = m_value.value<QAssociativeIterable>();
+            const QAssociativeIterable map(*walkOf(m_value).map, m_value.metaType(),
+                                           m_value.constData());
             const auto found = map.find(name);
             return found == map.end() ? QVariant() : found.value();
         }
@@ -341,6 +370,20 @@ std::optional<QVariant> Value::member(const QString& name) const
     }
 }
 
+qsizetype Value::stepsOfAnItem() const
+{
+    switch (m_value.typeId()) {
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList:
+    case QMetaType::QJsonArray:
+        return 1;
+    default:
+        // Qt reads each item of another container through a view of it that it looks up, and
+        // takes about three times as long.
+        return platform::asListModel(m_value) ? 1 : 3;
+    }
+}
+
 qsizetype Value::length() const
 {
     return m_kind == Kind::Text ? held<QString>(m_value).size() : 0;
@@ -358,7 +401,7 @@ void Value::writeText(const Sink& sink) const
         qsizetype size;
     };
     QVarLengthArray<Open, 8> open{{*this, 0, size()}};
-    sink.step();
+    sink.step(1);
     while (!open.empty()) {
         Open& innermost = open.back();
         if (innermost.next == innermost.size) {
@@ -368,7 +411,7 @@ void Value::writeText(const Sink& sink) const
         if (innermost.next > 0)
             sink.write(u",");
         Value item(innermost.list.item(innermost.next++));
-        sink.step();
+        sink.step(innermost.list.stepsOfAnItem());
         if (!item.isList())
             item.writePlain(sink);
         else if (const platform::ListModelBase* model = platform::asListModel(item.m_value);

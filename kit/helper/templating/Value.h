@@ -27,8 +27,9 @@ public:
 
     /// What a text form is written into, piece by piece.
     struct Sink {
-        /// Called for each list, and each item of one, that the text form visits, before its text.
-        std::function<void()> step;
+        /// Called for each list, and each item of one, that the text form visits, before its text,
+        /// with the steps that it takes.
+        std::function<void(qsizetype)> step;
         std::function<void(QStringView)> write;
     };
 
@@ -50,6 +51,8 @@ public:
     /// that is not empty. Constant time.
     bool opensSection() const;
 
+    /// What reading one of a list's items takes, in steps of a render.
+    qsizetype stepsOfAnItem() const;
     /// A list's number of items, in constant time; 0 for any other value.
     qsizetype size() const;
     /// A list's item, in constant time, without copying the others; nothing out of range. A list
@@ -72,13 +75,15 @@ public:
     void writeText(const Sink& sink) const;
 
 private:
-    /// Where a list that Qt walks without an index was read last.
+    /// Where a list that Qt walks was read last, and the view of it that Qt walks it through,
+    /// which takes long to make.
     struct Cursor;
 
     /// The text form of a value that is no list.
     void writePlain(const Sink& sink) const;
     /// An item of a list that Qt walks: read in turn, each takes constant time.
     QVariant walkTo(qsizetype index) const;
+    Cursor& cursor() const;
 
     Kind m_kind = Kind::None;
     QVariant m_value;

@@ -139,7 +139,7 @@ QString Writer::getTypeof(const QVariant& value)
 QString Writer::escapeHtml(const QVariant& value)
 {
     QString escaped;
-    Value(value).writeText({[] {},
+    Value(value).writeText({[](qsizetype) {},
                             [&escaped](QStringView piece) {
                                 escape(piece, [&escaped](QStringView part) { escaped += part; });
                             }});
@@ -285,8 +285,14 @@ void Writer::renderSection(const Token& section, Context& context, const QString
         const QString raw = text.mid(section.end, section.closingPosition - section.end);
         budget.write(raw.size());
         const Held rawHeld(budget, bytesOfText(raw.size()));
-        const auto renderHere = [this, here = context.shared_from_this()](const QString& inner) {
-            return renderAlone(compile(inner), *here);
+        // Called later, it renders within limits of its own, while the engine lasts.
+        const auto renderHere = [writer = std::weak_ptr<Writer*>(m_self),
+                                 here = context.shared_from_this()](const QString& inner) {
+            const std::shared_ptr<Writer*> self = writer.lock();
+            if (!self)
+                throw platform::Error("A lambda renders after its engine has gone");
+            return (*self)->withinRender(
+                [&] { return (*self)->renderAlone((*self)->compile(inner), *here); });
         };
         const auto lambda = value.variant().value<Callable>();
         const QVariant result = lambda({context.view(), raw, renderHere});
@@ -299,8 +305,12 @@ void Writer::renderSection(const Token& section, Context& context, const QString
 
     if (!value.isList())
         return renderTokens(section.children, *context.push(value.variant()), text, output);
-    for (qsizetype index = 0; index < value.size(); ++index)
+    // What an item takes to read beyond the step that its tokens' render counts.
+    const qsizetype reading = value.stepsOfAnItem() - 1;
+    for (qsizetype index = 0; index < value.size(); ++index) {
+        m_render->budget.spend(reading);
         renderTokens(section.children, *context.push(value.item(index)), text, output);
+    }
 }
 
 void Writer::writeValue(const QVariant& value, bool escapes, Output& output)
@@ -314,7 +324,8 @@ void Writer::writeValue(const QVariant& value, bool escapes, Output& output)
         else
             output.write(piece);
     };
-    Value(value).writeText({[this] { m_render->budget.spend(1); }, writePiece});
+    Value(value).writeText(
+        {[this](qsizetype steps) { m_render->budget.spend(steps); }, writePiece});
 }
 
 } // namespace kit::templating

@@ -97,6 +97,8 @@ private:
     Limits m_limits;
     int m_depth = 0;
     std::unique_ptr<Render> m_render; ///< The outermost render under way.
+    /// What a lambda's render function holds on to, which tells it whether the engine is gone.
+    const std::shared_ptr<Writer*> m_self = std::make_shared<Writer*>(this);
 };
 
 } // namespace kit::templating

@@ -276,7 +276,7 @@ private slots:
             << nested("list", 12, "{{#own}}{{/own}}") << TOO_MANY_CHARACTERS;
         QTest::newRow("partials that each bring in the next twice") << "{{>p}}" << TOO_MANY_STEPS;
         QTest::newRow("lambdas that each render their text twice")
-            << nested("twice", 40, "") << TOO_MANY_CHARACTERS;
+            << nested("twice", 40, "") << TOO_MANY_STEPS;
         // A text that lambdas pass on counts at each of them, as each copies it.
         QTest::newRow("a text that lambdas pass on, 240 deep")
             << QString("a{{#wrap}}").repeated(240) + nested("list", 10, QString(250, 'x'))
@@ -465,6 +465,27 @@ private slots:
         const QString error = support::errorOf([&] { output = engine.render(text, view); });
         QTEST(error.isEmpty() ? output : error, "outcome");
         QCOMPARE(engine.limits().steps, limits.steps);
+    }
+
+    /// A lambda may keep the function that renders in its place, and call it after the render.
+    void aRenderFunctionKeptKeepsToTheLimitsAndToItsEngine()
+    {
+        std::function<QString(const QString&)> kept;
+        auto engine = std::make_unique<MustacheScriptum>();
+        engine->setLimits(Limits{.steps = 200});
+        const QVariantMap view{{"name", "Ann"}, {"keep", lambda([&](const Call& call) {
+                                                     kept = call.render;
+                                                     return QString();
+                                                 })}};
+        QCOMPARE(engine->render("{{#keep}}{{/keep}}", view), "");
+
+        QCOMPARE(kept("{{name}}"), "Ann");
+        QCOMPARE(support::errorOf([&] { kept(QString("{{name}}").repeated(50)); }),
+                 "A render may take at most 200 steps; a larger Limits::steps, set with "
+                 "MustacheScriptum::setLimits, allows more");
+        engine.reset();
+        QCOMPARE(support::errorOf([&] { kept("{{name}}"); }),
+                 "A lambda renders after its engine has gone");
     }
 
     void delimitersOutlastTheirTemplate()

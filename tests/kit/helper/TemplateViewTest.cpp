@@ -563,6 +563,11 @@ private slots:
                 {"copies", QVariantList(1'000, QVariant::fromValue(shared))},
             };
         }) << TWELVE_DEEP << TOO_MANY_CHARACTERS;
+        QTest::newRow("a long text that a callable makes at each read") << Build([](QObject*) {
+            const Callable report = [](const Call&) { return QString(1'000'000, 'r'); };
+            return QVariantMap{{"rows", QVariantList(20'000, 1)},
+                               {"report", QVariant::fromValue(report)}};
+        }) << "{{#rows}}{{#report}}.{{/report}}{{/rows}}" << TOO_MANY_STEPS;
         QTest::newRow("a vector doubled 27 deep") << Build([](QObject*) {
             QVariant list = 1;
             for (int level = 0; level < 27; ++level)
@@ -644,6 +649,27 @@ private slots:
         });
         QCOMPARE(output, QString("r").repeated(1'000));
         QCOMPARE(reports, 0);
+    }
+
+    /// What a render learns of its objects' properties it holds until it ends.
+    void holdsWhatItKnowsOfItsObjects()
+    {
+        QObject owner;
+        QVariantList objects;
+        for (int index = 0; index < 100; ++index) {
+            auto* object = new QObject(&owner);
+            for (int property = 0; property < 100; ++property)
+                object->setProperty(qPrintable(QString("p%1").arg(property)), property);
+            objects.append(QVariant::fromValue(object));
+        }
+        MustacheScriptum engine;
+        engine.setLimits({.memory = 500'000});
+        QCOMPARE(support::errorOf([&] {
+                     engine.render("{{#objects}}{{missing}}{{/objects}}",
+                                   QVariantMap{{"objects", objects}});
+                 }),
+                 "A render may hold at most 500000 bytes at once; a larger Limits::memory, set "
+                 "with MustacheScriptum::setLimits, allows more");
     }
 
     /// A truthy value found is kept for its name, and anything else is looked up again, so that
