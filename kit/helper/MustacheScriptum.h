@@ -17,12 +17,11 @@ namespace kit {
 ///
 /// Each render has fixed templating::Limits, whatever its view holds, and a render that would go
 /// past one stops with an Error that names it. By default a render may take 5.6 million steps (a
-/// token rendered, an item of a section or of a text form, or half a view searched for a name is
-/// one step, and a token parsed eight), write 32 million characters in all, what lambdas render
-/// included, and hold 256 MiB at once of output, lambdas' texts and templates in use. In a release
-/// build that lets through a table of a million cells, 300,000 rows of three values each and a
-/// text of 20 million characters, and stops a runaway within about a second. setLimits raises or
-/// lowers any of them.
+/// token rendered is one; templating::Limits tells what else counts), write 32 million characters
+/// in all, what lambdas render included, and hold 256 MiB at once of output, lambdas' texts,
+/// templates in use and what it knows of its objects. In a release build that lets through a table
+/// of a million cells, 300,000 rows of three values each and a text of 20 million characters, and
+/// stops a runaway within about a second. setLimits raises or lowers any of them.
 class MustacheScriptum {
 public:
     /// Those of each render from now on.
