@@ -8,6 +8,16 @@
 
 namespace platform {
 
+namespace {
+
+/// Booleans, numbers and texts are each a kind of their own.
+int kindOf(const QVariant& value)
+{
+    return isBoolean(value) ? 1 : isNumber(value) ? 2 : isText(value) ? 3 : 0;
+}
+
+} // namespace
+
 QVariant RadioButtonGroupBase::selectedValue() const
 {
     return m_selection ? m_selection->value() : QVariant();
@@ -15,6 +25,7 @@ QVariant RadioButtonGroupBase::selectedValue() const
 
 void RadioButtonGroupBase::setSelectedValue(const QVariant& value)
 {
+    m_heldValue = value;
     RadioButton* button = buttonWith(value);
     m_awaitedValue = button ? QVariant() : value;
     select(button);
@@ -32,13 +43,16 @@ void RadioButtonGroupBase::addButton(RadioButton& button)
             [this, &button] { followSelection(button); });
     connect(&button, &RadioButton::valueChanged, this, [this] {
         if (m_changing == 0)
-            settle();
+            settle(false);
     });
-    connect(&button, &RadioButton::toggled, this, &RadioButtonGroupBase::changed);
+    connect(&button, &RadioButton::toggled, this, [this, &button] {
+        m_heldValue = button.value();
+        emit changed();
+    });
     if (button.isSelected())
         select(&button);
     else
-        settle();
+        settle(false);
 }
 
 void RadioButtonGroupBase::removeButton(RadioButton& button)
@@ -71,9 +85,6 @@ RadioButton* RadioButtonGroupBase::buttonWith(const QVariant& value) const
         RadioButton* button = buttonOfNone();
         return m_buttons.contains(button) ? button : nullptr;
     }
-    const auto kindOf = [](const QVariant& each) {
-        return isBoolean(each) ? 1 : isNumber(each) ? 2 : isText(each) ? 3 : 0;
-    };
     RadioButton* ownKind = nullptr;
     RadioButton* otherKind = nullptr;
     for (RadioButton* button : m_buttons) {
@@ -96,11 +107,11 @@ void RadioButtonGroupBase::changeButtons(const std::function<void()>& change)
         change();
     } catch (...) {
         if (--m_changing == 0)
-            settle();
+            settle(true);
         throw;
     }
     if (--m_changing == 0)
-        settle();
+        settle(true);
 }
 
 void RadioButtonGroupBase::select(RadioButton* button)
@@ -123,12 +134,17 @@ void RadioButtonGroupBase::followSelection(RadioButton& button)
         select(nullptr);
 }
 
-void RadioButtonGroupBase::settle()
+void RadioButtonGroupBase::settle(bool isFill)
 {
-    // The group stands for the value that it told of last, which its model holds: the button that
-    // has that value now shows it. Where none has, the selected button shows its own new value.
-    const QVariant wanted = awaitsValue() ? m_awaitedValue : m_announcedValue;
-    if (RadioButton* button = buttonWith(wanted))
+    // The group stands for the value that its model holds, as written or as chosen by the user:
+    // the button that has that value now shows it. Where none has, the selected button shows its
+    // own new value, and the model keeps its own.
+    const QVariant wanted = awaitsValue() ? m_awaitedValue : m_heldValue;
+    RadioButton* button = buttonWith(wanted);
+    // A fill chooses the last of equal buttons; else the button shown stays while it fits as well.
+    const bool selectionFits = m_selection && button && looselyEqual(wanted, m_selection->value())
+        && kindOf(m_selection->value()) == kindOf(button->value());
+    if (button && !(selectionFits && !isFill))
         select(button);
     else
         announce();

@@ -58,14 +58,18 @@ private:
 
     void select(RadioButton* button);
     void followSelection(RadioButton& button);
-    /// Gives a value that waits, or else the value last signalled, the button that it chooses now.
-    void settle();
+    /// Gives a value that waits, or else the value that the model holds, the button that it chooses
+    /// now. `isFill`: whether the buttons were given their values all at once.
+    void settle(bool isFill);
     /// Signals a change of the selected button or of its value, once for each.
     void announce();
 
     QList<RadioButton*> m_buttons;
     RadioButton* m_selection = nullptr;
     QVariant m_awaitedValue;
+    /// The value that the model holds, as far as the group knows: the one written last, or the
+    /// value of the button that the user chose.
+    QVariant m_heldValue;
     int m_changing = 0;
     /// What was last signalled. The button is compared only.
     const RadioButton* m_announcedButton = nullptr;

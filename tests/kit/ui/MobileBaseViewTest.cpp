@@ -379,6 +379,84 @@ private slots:
         QVERIFY(updates.isEmpty());
     }
 
+    /// Whatever the buttons' values were, the button that has the model's value, as written or as
+    /// chosen, shows it once their values change; a fill takes the last of equals, and a single
+    /// button's change leaves a choice that still fits.
+    void theModelsValueChoosesItsButtonThroughChanges_data()
+    {
+        using Steps = std::function<void(GenderBench&, RadioButtonGroup&)>;
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QVariant>("value");
+        const auto fill = [](GenderBench& bench, RadioButtonGroup& group,
+                             const QVariantList& items) {
+            group.setDataProvider(items);
+            bench.driver.frame();
+        };
+        const auto give = [](QQuickItem* button, const QVariant& value) {
+            qobject_cast<platform::RadioButton*>(button)->setValue(value);
+        };
+
+        QTest::newRow("a number written, then a number's button")
+            << Steps([=](auto& bench, auto& group) {
+                   fill(bench, group, {item("Yes", true), item("No", false)});
+                   group.setValue(1);
+                   fill(bench, group, {item("Yes", true), item("Male", 1)});
+               })
+            << "Male" << QVariant(1);
+        QTest::newRow("a number written, then a number's button before a text's")
+            << Steps([=](auto& bench, auto& group) {
+                   fill(bench, group, {item("Male", 0), item("Female", "1")});
+                   group.setValue(1);
+                   fill(bench, group, {item("Male", 1), item("Female", "1")});
+               })
+            << "Male" << QVariant(1);
+        QTest::newRow("false written, then a button of false")
+            << Steps([=](auto& bench, auto& group) {
+                   fill(bench, group, {item("Male", 0), item("Female", 1)});
+                   group.setValue(false);
+                   fill(bench, group, {item("Female", 0), item("Male", false)});
+               })
+            << "Male" << QVariant(false);
+        QTest::newRow("the value back after items without it")
+            << Steps([=](auto& bench, auto& group) {
+                   fill(bench, group, {item("Male", 0), item("Female", 1)});
+                   group.setValue(1);
+                   fill(bench, group, {item("Male", 0), item("Female", 2)});
+                   fill(bench, group, {item("Male", 1), item("Female", 3)});
+               })
+            << "Male" << QVariant(1);
+        QTest::newRow("two buttons given new values in turn")
+            << Steps([=](auto& bench, auto& group) {
+                   fill(bench, group, {item("Male", 0), item("Female", 1)});
+                   group.setValue(0);
+                   give(bench.view().male, 1);
+                   give(bench.view().female, 0);
+               })
+            << "Female" << QVariant(0);
+        QTest::newRow("a choice among equals, and another button changed")
+            << Steps([=](auto& bench, auto& group) {
+                   fill(bench, group, {item("Male", 1), item("Female", 1)});
+                   bench.driver.tap("Male");
+                   give(bench.view().yes, 7);
+               })
+            << "Male" << QVariant(1);
+    }
+
+    void theModelsValueChoosesItsButtonThroughChanges()
+    {
+        using Steps = std::function<void(GenderBench&, RadioButtonGroup&)>;
+        QFETCH(const Steps, steps);
+        QFETCH(const QString, shown);
+        QFETCH(const QVariant, value);
+        GenderBench bench;
+        RadioButtonGroup& group = *bench.view().gender;
+        steps(bench, group);
+        QVERIFY(bench.driver.state(shown).checked);
+        QCOMPARE(group.value().metaType(), value.metaType());
+        QCOMPARE(group.value(), value);
+    }
+
     /// A button given data of another kind, though Qt takes them as equal, holds the new kind.
     void itemsOfAnotherKindChangeTheButtonsValues()
     {
