@@ -11,19 +11,49 @@ namespace {
 
 /// A view searched for a name takes about as long as two tokens rendered.
 constexpr qsizetype STEPS_OF_A_SEARCH = 2;
-/// A read through a getter or a callable takes about as long as two tokens rendered, and then a
-/// step for so many items or characters of the value, which it may make or copy: an item takes
+/// A read through a getter or a callable takes about as long as a token rendered, and then a step
+/// for so many items or characters of the value, which it may have made or copied: an item takes
 /// about a quarter of a step's time.
-constexpr qsizetype STEPS_OF_A_READ = 2;
+constexpr qsizetype STEPS_OF_A_READ = 1;
 constexpr qsizetype ITEMS_OF_A_STEP = 4;
 constexpr qsizetype CHARACTERS_OF_A_STEP = 256;
 
+template <typename T>
+bool isDetached(const QVariant& value)
+{
+    return static_cast<const T*>(value.constData())->isDetached();
+}
+
+/// Whether a text, a byte array or one of Qt's variant lists or maps shares its data with another
+/// holder than this value.
+bool sharesItsData(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return !isDetached<QString>(value);
+    case QMetaType::QByteArray:
+        return !isDetached<QByteArray>(value);
+    case QMetaType::QVariantList:
+        return !isDetached<QVariantList>(value);
+    case QMetaType::QStringList:
+        return !isDetached<QStringList>(value);
+    case QMetaType::QVariantMap:
+        return !isDetached<QVariantMap>(value);
+    case QMetaType::QVariantHash:
+        return !isDetached<QVariantHash>(value);
+    default:
+        return false;
+    }
+}
+
 /// A getter or a callable may make its value anew or copy it at each read, in a time that grows
-/// with what the value holds.
+/// with what the value holds; one that shares its data with what holds it took no such time.
 void spendOnRead(Render* render, const QVariant& read)
 {
     if (!render)
         return;
+    if (sharesItsData(read))
+        return render->budget.spend(STEPS_OF_A_READ);
     const Value value(read);
     render->budget.spend(STEPS_OF_A_READ + value.size() / ITEMS_OF_A_STEP
                          + value.length() / CHARACTERS_OF_A_STEP);
@@ -102,7 +132,7 @@ QVariant Context::lookup(const QString& name, Render* render)
 
 QVariant Context::find(const QString& name, const QStringList& parts, Render* render)
 {
-    if (const auto cached = m_cache.constFind(name); cached != m_cache.cend())
+    if (const QVariant* cached = m_cache.find(name))
         return *cached;
 
     // An outer view is read through its own context's cache, which keeps what that view gave. The
@@ -110,8 +140,7 @@ QVariant Context::find(const QString& name, const QStringList& parts, Render* re
     QVariant value;
     for (Context* context = this; context; context = context->m_parent.get()) {
         if (context != this) {
-            if (const auto cached = context->m_cache.constFind(name);
-                cached != context->m_cache.cend()) {
+            if (const QVariant* cached = context->m_cache.find(name)) {
                 value = *cached;
                 break;
             }
@@ -128,6 +157,29 @@ QVariant Context::find(const QString& name, const QStringList& parts, Render* re
     if (Value(value).isTruthy())
         m_cache.insert(name, value);
     return value;
+}
+
+const QVariant* Context::Cache::find(const QString& name) const
+{
+    if (!m_many.isEmpty()) {
+        const auto found = m_many.constFind(name);
+        return found == m_many.cend() ? nullptr : &*found;
+    }
+    const auto found =
+        std::ranges::find_if(m_few, [&](const auto& entry) { return entry.first == name; });
+    return found == m_few.cend() ? nullptr : &found->second;
+}
+
+void Context::Cache::insert(const QString& name, const QVariant& value)
+{
+    if (m_few.size() < FEW && m_many.isEmpty()) {
+        m_few.append({name, value});
+        return;
+    }
+    for (const auto& [each, held] : m_few)
+        m_many.insert(each, held);
+    m_few.clear();
+    m_many.insert(name, value);
 }
 
 } // namespace kit::templating

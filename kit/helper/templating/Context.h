@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QVarLengthArray>
 #include <QVariant>
 
 #include <functional>
@@ -54,7 +55,20 @@ private:
     QVariant m_item; ///< The view as it was given.
     QVariant m_view;
     std::shared_ptr<Context> m_parent;
-    QHash<QString, QVariant> m_cache;
+    /// What names gave, truthy: most contexts keep a few, which a search finds sooner than a hash.
+    class Cache {
+    public:
+        const QVariant* find(const QString& name) const;
+        void insert(const QString& name, const QVariant& value);
+
+    private:
+        static constexpr qsizetype FEW = 8;
+
+        QVarLengthArray<std::pair<QString, QVariant>, 2> m_few;
+        QHash<QString, QVariant> m_many;
+    };
+
+    Cache m_cache;
 };
 
 } // namespace kit::templating

@@ -34,34 +34,33 @@ PropertyIndex::~PropertyIndex()
 
 std::optional<QVariant> PropertyIndex::member(QObject* object, const QString& name)
 {
-    const QByteArray property = name.toUtf8();
     const QMetaObject* meta = object->metaObject();
-    if (const int index = declared(*meta).value(property, -1); index >= 0)
+    if (const int index = declared(*meta).value(name, -1); index >= 0)
         return meta->property(index).read(object);
     // No event tells of a change without an application, nor to here from another thread.
     if (!QCoreApplication::instance() || object->thread() != thread()) {
-        const QVariant value = object->property(property.constData());
+        const QVariant value = object->property(qUtf8Printable(name));
         return value.isValid() ? std::optional(value) : std::nullopt;
     }
 
     Known& known = knownOf(object);
-    const auto found = known.values.find(property);
+    const auto found = known.values.find(name);
     if (found == known.values.end())
         return std::nullopt;
     if (!*found)
-        *found = object->property(property.constData());
+        *found = object->property(qUtf8Printable(name));
     return **found;
 }
 
-const QHash<QByteArray, int>& PropertyIndex::declared(const QMetaObject& type)
+const QHash<QString, int>& PropertyIndex::declared(const QMetaObject& type)
 {
     const auto found = m_classes.constFind(&type);
     if (found != m_classes.cend())
         return *found;
     // Of two properties of the same name, a derived class's own comes later and wins.
-    QHash<QByteArray, int> properties;
+    QHash<QString, int> properties;
     for (int index = 0; index < type.propertyCount(); ++index)
-        properties.insert(type.property(index).name(), index);
+        properties.insert(QString::fromUtf8(type.property(index).name()), index);
     hold(properties.size());
     return *m_classes.insert(&type, properties);
 }
@@ -83,7 +82,7 @@ PropertyIndex::Known& PropertyIndex::knownOf(QObject* object)
         const QList<QByteArray> names = object->dynamicPropertyNames();
         hold(names.size());
         for (const QByteArray& name : names)
-            known.values.insert(name, std::nullopt);
+            known.values.insert(QString::fromUtf8(name), std::nullopt);
     }
     return known;
 }
@@ -97,9 +96,9 @@ bool PropertyIndex::eventFilter(QObject* watched, QEvent* event)
                 static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
             // A property removed is no longer among the object's names.
             if (watched->dynamicPropertyNames().contains(name))
-                found->values.insert(name, std::nullopt);
+                found->values.insert(QString::fromUtf8(name), std::nullopt);
             else
-                found->values.remove(name);
+                found->values.remove(QString::fromUtf8(name));
         }
     }
     return false;

@@ -34,18 +34,18 @@ private:
     struct Known {
         QPointer<QObject> object;
         /// Each dynamic property, with its value once read.
-        QHash<QByteArray, std::optional<QVariant>> values;
+        QHash<QString, std::optional<QVariant>> values;
     };
 
     /// The declared properties of the class by name.
-    const QHash<QByteArray, int>& declared(const QMetaObject& type);
+    const QHash<QString, int>& declared(const QMetaObject& type);
     Known& knownOf(QObject* object);
     /// Spends and holds what keeping so many names takes.
     void hold(qsizetype names);
 
     Budget& m_budget;
     Held m_held;
-    QHash<const QMetaObject*, QHash<QByteArray, int>> m_classes;
+    QHash<const QMetaObject*, QHash<QString, int>> m_classes;
     QHash<const QObject*, Known> m_objects;
 };
 

@@ -65,6 +65,9 @@ public:
     /// A map, a list or a callable without the member gives an invalid value. None where the value
     /// cannot have the member: a record that lacks it, or a plain value.
     std::optional<QVariant> member(const QString& name) const;
+    /// Whether a text, a byte array or one of Qt's variant lists or maps shares its data with
+    /// another holder. Constant time.
+    bool isShared() const;
     /// The characters of a text, and 0 for any other value. Constant time.
     qsizetype length() const;
 

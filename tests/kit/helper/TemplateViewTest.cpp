@@ -568,6 +568,11 @@ private slots:
             return QVariantMap{{"rows", QVariantList(20'000, 1)},
                                {"report", QVariant::fromValue(report)}};
         }) << "{{#rows}}{{#report}}.{{/report}}{{/rows}}" << TOO_MANY_STEPS;
+        QTest::newRow("a long text that a callable holds, read at each row") << Build([](QObject*) {
+            const Callable report = [held = QString(1'000'000, 'r')](const Call&) { return held; };
+            return QVariantMap{{"rows", QVariantList(20'000, 1)},
+                               {"report", QVariant::fromValue(report)}};
+        }) << "{{#rows}}{{#report}}.{{/report}}{{/rows}}" << QString(20'000, '.');
         QTest::newRow("a vector doubled 27 deep") << Build([](QObject*) {
             QVariant list = 1;
             for (int level = 0; level < 27; ++level)
