@@ -13,8 +13,9 @@ namespace {
 
 /// Names gone through in the time of a step.
 constexpr qsizetype NAMES_OF_A_STEP = 8;
-/// What a name kept takes in memory, with its place in a hash: some 84 bytes were measured.
-constexpr qsizetype NAME_BYTES = 96;
+/// What a name kept takes in memory, with its text and its place in a hash: some 126 bytes were
+/// measured.
+constexpr qsizetype NAME_BYTES = 128;
 
 } // namespace
 
