@@ -88,6 +88,16 @@ private:
 
 } // namespace
 
+template <typename Work>
+QString Writer::withinRender(const Work& work)
+{
+    if (m_render)
+        return work();
+    m_render = std::make_unique<Render>(m_limits);
+    const auto endRender = qScopeGuard([this] { m_render.reset(); });
+    return work();
+}
+
 CompiledTemplate::CompiledTemplate(Writer* writer, Tokens tokens, QString text)
     : m_writer(writer)
     , m_tokens(std::make_shared<Tokens>(std::move(tokens)))
@@ -205,15 +215,6 @@ void Writer::adopt(const Partials& partials)
         for (const auto& [name, text] : texts->asKeyValueRange())
             compilePartial(name, text);
     }
-}
-
-QString Writer::withinRender(const std::function<QString()>& work)
-{
-    if (m_render)
-        return work();
-    m_render = std::make_unique<Render>(m_limits);
-    const auto endRender = qScopeGuard([this] { m_render.reset(); });
-    return work();
 }
 
 QString Writer::renderAlone(const CompiledTemplate& compiled, Context& context)

@@ -80,7 +80,8 @@ private:
     CompiledTemplate cache(const QString& text, const CompiledTemplate& compiled);
     void adopt(const Partials& partials);
     /// Does the work within the limits of the render under way, or else as a render of its own.
-    QString withinRender(const std::function<QString()>& work);
+    template <typename Work>
+    QString withinRender(const Work& work);
     QString renderAlone(const CompiledTemplate& compiled, Context& context);
     /// Renders the template's tokens, which count as held meanwhile.
     void renderTemplate(const CompiledTemplate& compiled, Context& context, Output& output);
