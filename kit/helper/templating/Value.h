@@ -73,8 +73,8 @@ public:
 
     /// The text form, written into `sink`: a list's items joined by commas, lists within it
     /// flattened, without recursion; nothing for nothing; "[object Object]" for a map, an object
-    /// that has no text of its own and a callable. Each list and item visited is one step, and the
-    /// whole costs as much as its steps and characters.
+    /// that has no text of its own and a callable. Each list visited is a step, and each item as
+    /// many as its list's stepsOfAnItem; the whole costs as much as its steps and characters.
     void writeText(const Sink& sink) const;
 
 private:
