@@ -138,23 +138,27 @@ QVariant Context::find(const QString& name, const QStringList& parts, Render* re
     // An outer view is read through its own context's cache, which keeps what that view gave. The
     // contexts between them keep nothing, so that a lookup keeps no more than two values.
     QVariant value;
+    // What a cache keeps is truthy.
+    bool isTruthy = false;
     for (Context* context = this; context; context = context->m_parent.get()) {
         if (context != this) {
             if (const QVariant* cached = context->m_cache.find(name)) {
                 value = *cached;
+                isTruthy = true;
                 break;
             }
         }
         if (render)
             render->budget.spend(STEPS_OF_A_SEARCH * std::max<qsizetype>(1, parts.size()));
         value = valueIn(context->m_view, name, parts, render);
-        if (Value(value).kind() != Value::Kind::None) {
-            if (context != this && Value(value).isTruthy())
+        if (const Value read(value); read.kind() != Value::Kind::None) {
+            isTruthy = read.isTruthy();
+            if (context != this && isTruthy)
                 context->m_cache.insert(name, value);
             break;
         }
     }
-    if (Value(value).isTruthy())
+    if (isTruthy)
         m_cache.insert(name, value);
     return value;
 }
